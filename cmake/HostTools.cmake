@@ -7,8 +7,9 @@ if(CMAKE_CROSSCOMPILING)
   set(_dir ${CMAKE_BINARY_DIR}/host_tools)
   set(_byproducts)
   foreach(t ${QVX_HOST_TOOL_NAMES})
-    set(QVX_HOST_TOOL_${t} ${_dir}/${t})
-    list(APPEND _byproducts ${_dir}/${t})
+    # Each tool lives in tools/host/<t>/, so the sub-build puts it in <t>/ of its tree.
+    set(QVX_HOST_TOOL_${t} ${_dir}/${t}/${t})
+    list(APPEND _byproducts ${_dir}/${t}/${t})
   endforeach()
   ExternalProject_Add(host_tools
     SOURCE_DIR ${CMAKE_SOURCE_DIR}/tools/host

@@ -19,11 +19,14 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
   set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 endif()
 
-# qvx_add_gtest(<name> SOURCES ... [LIBS ...] [DISPLAY] [TIMEOUT s])
+# qvx_add_gtest(<name> SOURCES ... [LIBS ...] [DISPLAY] [HOST_WINDOWS] [TIMEOUT s])
 # One test executable = one CTest test (run under Wine when cross-compiling). DISPLAY marks tests
 # that need an X display (windows, Direct3D); they skip themselves when none is there.
+# HOST_WINDOWS marks tests that create or look up the host's top-level windows (FS98MAIN ...):
+# FindWindow sees every process on the display, so those tests never run side by side. Tests
+# linking the stand-in host are marked so by themselves.
 function(qvx_add_gtest name)
-  cmake_parse_arguments(T "DISPLAY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;HOST_WINDOWS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -35,5 +38,8 @@ function(qvx_add_gtest name)
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   if(CMAKE_CROSSCOMPILING_EMULATOR)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+  endif()
+  if(T_DISPLAY OR T_HOST_WINDOWS OR "simhost" IN_LIST T_LIBS)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK host_windows)
   endif()
 endfunction()

@@ -1,0 +1,49 @@
+// What every gauge header of the library is made of: the seven shared routines and initialisers
+// for v800 headers, static image elements and mouse tables.
+#pragma once
+
+#include "host_abi.h"
+
+// Bitmaps shared by several gauges.
+enum : ID {
+  kPlaceholderBitmap = 4096,  // neutral face of a gauge whose own art does not exist yet
+  kTransparentBitmap = 5120,  // KEYBOARD and the click-spots: nothing visible
+};
+
+// The routines of every header. Each forwards to the matching element-list service with the
+// element list of the first gauge of Linkage (ASI), whichever gauge the host calls them for.
+void FSAPI GaugeQuery();
+void FSAPI GaugeInstall(PVOID resourceFile);
+void FSAPI GaugeInitialize();
+void FSAPI GaugeUpdate();
+void FSAPI GaugeGenerate(UINT32 phase);
+void FSAPI GaugeDraw();
+void FSAPI GaugeKill();
+
+// A static v800 GAUGEHDR: name (a writable char array), element list (address of the variable
+// holding the first element), size in mm, MOUSERECT table and callback; user data, parameters
+// and usage 0.
+#define CVT64SYS_GAUGE_HEADER(name, elementList, sizeMm, mouseRects, callback)                \
+  {                                                                                          \
+    GAUGE_HEADER_VERSION_FS800, (name), (elementList), GaugeQuery, GaugeInstall,             \
+        GaugeInitialize, GaugeUpdate, GaugeGenerate, GaugeDraw, GaugeKill, nullptr, (sizeMm), \
+        0, 0.0f, 0.0f, nullptr, nullptr, {0, 0}, nullptr, (mouseRects), (callback), 0,        \
+        nullptr, nullptr                                                                     \
+  }
+
+// An ELEMENT_STATIC_IMAGE initialiser: bitmap resource, position, next-element array (or null),
+// owning header and image flags.
+#define CVT64SYS_STATIC_IMAGE(bitmap, x, y, next, owner, flags)                           \
+  {                                                                                      \
+    ELEMENT_TYPE_STATIC_IMAGE, (bitmap), {(x), (y)}, {0, 0}, {0, 0}, (owner), nullptr,   \
+        (next), nullptr, (flags), 0, 0                                                   \
+  }
+
+// The parent row of a mouse table, and the end-of-parent row with the list's terminator.
+#define CVT64SYS_MOUSE_PARENT(x, y, w, h) \
+  { MOUSE_RECT_PARENT, {(x), (y), (w), (h)}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr }
+#define CVT64SYS_MOUSE_END                                                                  \
+  {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr}, \
+  {                                                                                         \
+    MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr           \
+  }

@@ -1,0 +1,4 @@
+#include "systems/cockpit_sounds.h"
+
+// No sound is loaded yet, so there is nothing to release.
+void ReleaseCockpitSounds() {}

@@ -1,0 +1,101 @@
+// WICL: a 16 mm button that closes the panel window named by the gauge's first parameter word
+// ("GPS_PANEL", "225", ...). Every copy of the gauge keeps its own window ident.
+#include <cstring>
+
+#include "gauge_module.h"
+#include "instance_registry.h"
+#include "panel_elements.h"
+
+namespace {
+
+const int kWiclBitmap = 8448;
+
+GaugeInstanceRegistry g_wiclInstances;
+int g_wiclIdent[kMaxGaugeInstances];
+
+// The first blank-separated word of the parameter text, as a panel ident (-1 without one).
+int IdentFromParameters(const char* params) {
+  if (!params) return -1;
+  while (*params == ' ') ++params;
+  char word[64];
+  size_t n = 0;
+  while (params[n] && params[n] != ' ' && n + 1 < sizeof word) {
+    word[n] = params[n];
+    ++n;
+  }
+  word[n] = '\0';
+  return PanelIdentFromName(word);
+}
+
+BOOL32 FSAPI WiclMouse(PPIXPOINT point, FLAGS32) {
+  try {
+    // The host passes its mouse record; the instance's gauge header is in it.
+    const MOUSECALLBACK* cb = reinterpret_cast<const MOUSECALLBACK*>(point);
+    const PGAUGEHDR gauge = cb ? static_cast<PGAUGEHDR>(cb->user_data) : nullptr;
+    const int i = InstanceFind(gauge, &g_wiclInstances);
+    if (i >= 0 && g_wiclIdent[i] != -1)
+      QVX_PANEL_DO(panel_window_close_ident, static_cast<UINT32>(g_wiclIdent[i]));
+  } catch (...) {
+  }
+  return 0;
+}
+
+void FSAPI WiclCallback(PGAUGEHDR gauge, SINT32 service, UINT32) {
+  try {
+    switch (service) {
+      case PANEL_SERVICE_CONNECT_TO_WINDOW:
+        InstanceRegistryReset(&g_wiclInstances);
+        break;
+      case PANEL_SERVICE_PRE_INSTALL: {
+        const int i = InstanceRegister(gauge, &g_wiclInstances);
+        if (i >= 0) g_wiclIdent[i] = IdentFromParameters(gauge ? gauge->parameters : nullptr);
+        break;
+      }
+      case PANEL_SERVICE_PRE_KILL:
+        InstanceUnregisterWithValues(gauge, &g_wiclInstances, g_wiclIdent, sizeof(int));
+        break;
+      default:
+        break;
+    }
+  } catch (...) {
+  }
+}
+
+ELEMENT_STATIC_IMAGE g_wiclImage = {ELEMENT_TYPE_STATIC_IMAGE,
+                                    kWiclBitmap,
+                                    {0, 0},
+                                    {0, 0},
+                                    {0, 0},
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    IMAGE_USE_TRANSPARENCY};
+PELEMENT_HEADER g_wiclElements[] = {reinterpret_cast<PELEMENT_HEADER>(&g_wiclImage), nullptr};
+
+MOUSERECT g_wiclMouse[] = {
+    {MOUSE_RECT_PARENT, {0, 0, 16, 16}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
+    {MOUSE_RECT_USER,
+     {0, 0, 0, 0},
+     CURSOR_NONE,
+     0,
+     MOUSE_NONE,
+     0,
+     reinterpret_cast<MOUSE_FUNCTION>(const_cast<char*>("Close Window")),
+     nullptr},
+    {MOUSE_RECT_CHILD,
+     {0, 0, 16, 16},
+     CURSOR_HAND,
+     0,
+     static_cast<FLAGS>(MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE),
+     0,
+     WiclMouse,
+     nullptr},
+    {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
+    {MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
+};
+
+}  // namespace
+
+GAUGEHDR g_wiclGaugeHeader =
+    AVIONICS_GAUGE_HEADER("WICL", 16, g_wiclElements, g_wiclMouse, WiclCallback);

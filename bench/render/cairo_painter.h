@@ -1,0 +1,26 @@
+// The SN3308 scene's primitives drawn by cairo (anti-aliasing on), for comparison.
+#pragma once
+
+#include <cairo.h>
+
+#include "sn3308_scene.h"
+
+class CairoPainter : public ScenePainter {
+ public:
+  explicit CairoPainter(cairo_t* cr) : cr_(cr) {}
+  void Clear(uint32_t rgb) override;
+  void Line(GfxPoint a, GfxPoint b, uint32_t rgb, bool wide) override;
+  void ConvexPolygon(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg, GfxPoint c,
+                     bool outline) override;
+  void OutsideOf(const GfxPoint* pts, int n, uint32_t rgb) override;
+  void GeneralPolygon(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg, GfxPoint c,
+                      bool evenOdd) override;
+  void DashedCircle(GfxPoint c, float radius, float startAngle, uint16_t pattern,
+                    uint32_t rgb) override;
+  void Circle(GfxPoint c, float radius, uint32_t rgb) override;
+  void Text(float x, float y, const char* text, float size, bool bold, float hAlign, uint32_t rgb,
+            uint32_t boxRgb, bool box) override;
+
+ private:
+  cairo_t* cr_;
+};

@@ -1,0 +1,23 @@
+// Helpers shared by the DXTexture sources.
+#pragma once
+
+#include "DXTexture.h"
+
+#define REPORT(description, context) ReportError(__FILE__, __LINE__, description, context)
+
+namespace dxtexture {
+
+template <class T>
+void SafeRelease(T*& object) {
+  if (object) {
+    object->Release();
+    object = nullptr;
+  }
+}
+
+inline bool IsDxtFormat(D3DFORMAT format) {
+  return format == D3DFMT_DXT1 || format == D3DFMT_DXT2 || format == D3DFMT_DXT3 ||
+         format == D3DFMT_DXT4 || format == D3DFMT_DXT5;
+}
+
+}  // namespace dxtexture

@@ -1,0 +1,4 @@
+// The manager program: its one application object.
+#include "ManagerApp.h"
+
+ManagerApp theApp;

@@ -1,0 +1,61 @@
+// An INI file held as its own text, read and changed the way the Windows private-profile
+// functions read and change it (section and key names ignore case, the first match wins,
+// blanks around names and values are dropped, one pair of enclosing quotes is removed), but
+// every line that is not changed stays byte for byte as it was: comments, blank lines, other
+// sections, other keys and the file's line endings. Values are never cut to a buffer size.
+// Win32-free.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class IniDocument {
+ public:
+  // False when the file cannot be opened; the document is then empty.
+  bool Load(const std::string& path);
+  // Writes the whole text; false when the file cannot be written completely.
+  bool Save(const std::string& path) const;
+
+  void SetText(const std::string& text);
+  std::string Text() const;
+
+  bool HasSection(const std::string& section) const;
+  // True when the key exists in the section (its value may be empty).
+  bool Find(const std::string& section, const std::string& key, std::string* value) const;
+  // The value, or the default when the key or the section is missing.
+  std::string Get(const std::string& section, const std::string& key,
+                  const std::string& defaultValue = std::string()) const;
+  // Replaces the key's value in place, or adds the key after the section's last non-blank
+  // line, or adds the section at the end of the file. Line breaks in the value become blanks,
+  // so a value can never start a line of its own.
+  void Set(const std::string& section, const std::string& key, const std::string& value);
+
+  // The section's lines after its header up to the next header, without line endings.
+  // False when the section is missing.
+  bool GetSectionLines(const std::string& section, std::vector<std::string>* lines) const;
+  // True when the section exists and holds at least one non-blank line.
+  bool SectionHasContent(const std::string& section) const;
+  // Replaces everything after the section's header up to the next header; adds the section
+  // at the end when it is missing.
+  void SetSectionLines(const std::string& section, const std::vector<std::string>& lines);
+  // Removes the header and the lines up to the next header; false when missing.
+  bool DeleteSection(const std::string& section);
+
+ private:
+  struct Line {
+    std::string text;  // without the line ending
+    std::string eol;   // "\r\n", "\n", "\r" or empty (last line without an ending)
+  };
+  struct Range {
+    size_t header;  // index of the header line
+    size_t end;     // one past the last line of the section
+  };
+
+  bool FindSection(const std::string& section, Range* range) const;
+  bool FindKey(const Range& range, const std::string& key, size_t* lineIndex, std::string* value) const;
+  std::string LineEnding() const;
+  void AppendSection(const std::string& section, const std::vector<Line>& body);
+
+  std::string mark_;  // a UTF-8 byte-order mark the file began with
+  std::vector<Line> lines_;
+};

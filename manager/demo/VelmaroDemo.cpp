@@ -1,0 +1,172 @@
+// velmaro_demo <bundled fixture folder> <work folder>
+// Installs the bundled demo aircraft into the work folder (simulator and manager folders, the
+// paint template and textures drawn here), then does what the Create and Delete buttons do:
+// creates one variation with textures cut from the template and converted, and deletes
+// another, printing each step. Message boxes are printed instead of shown.
+#include <cstdio>
+#include <string>
+
+#include "AircraftDatabase.h"
+#include "CreatePlane.h"
+#include "DeleteVariation.h"
+#include "FixtureFiles.h"
+#include "HiddenDevice.h"
+#include "ManagerApp.h"
+
+namespace {
+
+ManagerApp theApp;
+
+const char kMarker[] = "velmaro-demo.txt";
+
+int PrintBox(HWND, const char* text, const char* caption, UINT) {
+  std::printf("  [message box \"%s\"] %s\n", caption, text);
+  return IDOK;
+}
+
+bool Exists(const CString& path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+bool Copy(const CString& fixture, const CString& work, const char* relative) {
+  if (CopyFileA(fixture + "\\" + relative, work + "\\" + relative, FALSE)) return true;
+  std::printf("cannot copy %s\n", relative);
+  return false;
+}
+
+// Pictures are drawn here rather than kept in the repository.
+bool DrawPictures(const CString& work) {
+  const CString schemes = work + "\\Velmaro\\paint schemes\\";
+  const CString aircraft = work + "\\FS9\\Aircraft\\cvt64\\";
+  bool ok = WriteBmp24(schemes + "red_blue.bmp", 256, 64, [](int x, int row, uint8_t p[3]) {
+    bool stripe = (row / 8) % 2 == 0;
+    p[0] = x < 128 ? 0x20 : 0xE0;
+    p[1] = stripe ? 0xF0 : 0x20;
+    p[2] = x < 128 ? 0xE0 : 0x20;
+  });
+  ok = ok && WriteGreyBmp8(schemes + "red_blue_a.bmp", 256, 64, [](int x, int) { return static_cast<uint8_t>(x); });
+  ok = ok && WriteBmp24(aircraft + "texture\\cvt64_interior.bmp", 64, 64, [](int x, int row, uint8_t p[3]) {
+    p[0] = static_cast<uint8_t>(x * 4);
+    p[1] = static_cast<uint8_t>(row * 4);
+    p[2] = 0x80;
+  });
+  ok = ok && WriteTextFile(aircraft + "texture\\cvt64_glass.bmp", "glass texture, copied unchanged");
+  for (const char* reg : {"N64DX", "N64CL"})
+    ok = ok && MakeFolders(aircraft + "texture." + reg) &&
+         WriteTextFile(aircraft + "texture." + reg + "\\cvt64_t.bmp", reg);
+  return ok;
+}
+
+bool Install(const CString& fixture, const CString& work) {
+  if (Exists(work)) {
+    if (!Exists(work + "\\" + kMarker)) {
+      std::printf("%s exists and was not made by this demo; choose another work folder\n", work.GetString());
+      return false;
+    }
+    RemoveTree(work);
+  }
+  bool ok = MakeFolders(work + "\\Velmaro\\config") && MakeFolders(work + "\\Velmaro\\temp") &&
+            MakeFolders(work + "\\Velmaro\\paint schemes") && MakeFolders(work + "\\FS9\\Aircraft\\cvt64\\texture") &&
+            WriteTextFile(work + "\\" + kMarker, "made by velmaro_demo\r\n");
+  ok = ok && Copy(fixture, work, "Velmaro\\config\\CVT64.ini") &&
+       Copy(fixture, work, "Velmaro\\config\\Panel CVT64.ini") &&
+       Copy(fixture, work, "FS9\\Aircraft\\cvt64\\aircraft.cfg") && DrawPictures(work);
+  return ok;
+}
+
+void PrintVariations(const char* when) {
+  ManagerApp& app = App();
+  std::printf("%s: %d aircraft type(s)\n", when, app.recordCount);
+  for (int a = 0; a < app.recordCount; ++a) {
+    const AircraftRecord& r = app.records[a];
+    std::printf("  %s (folder %s, %d textures, %d panel types)\n", r.templateStrings[0].GetString(),
+                r.templateStrings[1].GetString(), r.textureCount, r.panelCount);
+    for (int v = 0; v < r.fltsimCount; ++v)
+      std::printf("    fltsim.%d  %-24s atc_id=%-7s texture=%s\n", v, r.variations[v].Title.GetString(),
+                  r.variations[v].atc_id.GetString(), r.variations[v].texture.GetString());
+  }
+}
+
+void PrintFolder(const CString& folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(folder + "\\*", &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    std::printf("  %s: (none)\n", folder.GetString());
+    return;
+  }
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    std::vector<uint8_t> bytes = ReadFileBytes(folder + "\\" + found.cFileName);
+    bool fs70 = bytes.size() >= 74 && std::string(bytes.begin() + 54, bytes.begin() + 58) == "FS70";
+    std::string kind = fs70 ? (bytes[30] == 'D' ? "simulator texture, DXT3" : "simulator texture, 32-bit") : "copied";
+    std::printf("    %-20s %7u bytes  %s\n", found.cFileName, static_cast<unsigned>(bytes.size()), kind.c_str());
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+int Run(const CString& fixture, const CString& work) {
+  ManagerApp& app = App();
+  AfxSetMessageBoxHandler(PrintBox);
+  if (!Install(fixture, work)) return 2;
+  app.programFolder = work + "\\Velmaro";
+  app.simulatorFolder = work + "\\FS9";
+  app.aircraftFolder = app.simulatorFolder + "\\Aircraft";
+  std::printf("demo installation in %s\n", work.GetString());
+
+  HiddenDevice device;
+  if (device.Create()) {
+    app.previewD3D = device.D3D();
+    app.previewDevice = device.Device();
+  } else {
+    std::printf("no Direct3D device (is there a display?): conversions will fail\n");
+  }
+
+  AllocateRecords();
+  BuildDatabase();
+  PrintVariations("aircraft list");
+  if (app.recordCount < 1) return 3;
+
+  // The wizard's answers: registration, paint scheme, the VFR panel, a name, DXT3.
+  app.selectedAircraft = 0;
+  AircraftRecord& record = app.records[0];
+  FltsimEntry& entry = record.variations[record.fltsimCount];
+  entry.atc_id = "N123QV";
+  entry.ui_variation = "Red_Blue";
+  entry.panel = record.PanelDirName[1];
+  entry.model = record.ModelDirName[1];
+  app.paintSchemePath = app.programFolder + "\\paint schemes\\red_blue.bmp";
+  app.texturePreference = kTextureDxt3;
+  std::printf("create: registration %s, paint scheme red_blue.bmp, panel %s, DXT3\n", entry.atc_id.GetString(),
+              record.VLName[1].GetString());
+  CreateResult created = CreateVariation(false, false, nullptr);
+  std::printf("  result: %s\n", created == CreateResult::kCreated ? "created" : "not created");
+  PrintFolder(app.aircraftFolder + "\\cvt64\\texture.N123QV");
+  AllocateRecords();
+  BuildDatabase();
+  PrintVariations("after the creation");
+
+  std::printf("delete: fltsim.1 (%s)\n", app.records[0].variations[1].Title.GetString());
+  DeleteResult deleted = DeleteVariation(0, 1);
+  std::printf("  result: %s; texture.N64DX %s\n", deleted == DeleteResult::kDeleted ? "deleted" : "not fully deleted",
+              Exists(app.aircraftFolder + "\\cvt64\\texture.N64DX") ? "still there" : "removed");
+  AllocateRecords();
+  BuildDatabase();
+  PrintVariations("after the deletion");
+  std::printf("aircraft.bak kept as the first backup: %s\n",
+              Exists(app.aircraftFolder + "\\cvt64\\aircraft.bak") ? "yes" : "no");
+  FreeRecords();
+  return created == CreateResult::kCreated && deleted == DeleteResult::kDeleted ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::printf("usage: velmaro_demo <fixture folder> <work folder>\n");
+    return 2;
+  }
+  try {
+    return Run(argv[1], argv[2]);
+  } catch (...) {
+    std::printf("unexpected failure\n");
+    return 1;
+  }
+}

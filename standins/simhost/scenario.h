@@ -1,0 +1,25 @@
+// Scenario files for simhost.exe: plain text, one command a line, '#' starts a comment, words
+// split at blanks, "double quotes" keep blanks inside a word. No Win32.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace simhost {
+
+struct ScenarioLine {
+  int number = 0;  // 1-based line in the file
+  std::vector<std::string> words;
+  std::string text;  // the command as written (for the log)
+};
+
+// Splits the file's text into commands (blank and comment-only lines dropped). A line with an
+// unterminated quote is an error naming its line.
+bool ParseScenario(const std::string& text, std::vector<ScenarioLine>* out, std::string* error);
+
+// Strict number parsing for scenario words: the whole word must be the number. Integers accept
+// decimal and 0x hex.
+bool ParseInt(const std::string& word, long long* out);
+bool ParseDouble(const std::string& word, double* out);
+
+}  // namespace simhost

@@ -1,0 +1,194 @@
+// simhost: a stand-in for the host simulator, good enough to load our gauge libraries, drive
+// them in the host's order, serve every panel service they use, route mouse events and
+// tooltips, and render panel windows to PNG.
+//
+// One Host exists at a time; the panel-service table handed to gauges is made of free functions
+// that find it. Everything runs on the thread that created the Host.
+//
+// Conventions the gauges see:
+// - Call order per instance: Install = PRE_INSTALL (2, extra = module handle), element query /
+//   install / initialize, POST_INSTALL (3); Connect = CONNECT_TO_WINDOW (14, extra = the host's
+//   panel-window record); Frame = PRE_UPDATE (6), element update, POST_UPDATE (7) for every
+//   connected instance, then PRE_DRAW (10), element plot, POST_DRAW (11) for every one (whether
+//   its window is visible or not); Kill = PRE_KILL (12), element kill; Disconnect = DISCONNECT
+//   (15). A window that opens sends PANEL_OPEN (16) to its connected gauges, after the gauge
+//   code that opened it has returned. The header routines (query_routine ...) are never called:
+//   the host drives each header's element list itself.
+// - Gauge pixels: the size of the gauge's background (first element) bitmap, else its size in
+//   mm. Mouse and tooltip points are in gauge pixels; x_adjust/y_adjust = placed / gauge pixels.
+// - Needle bitmaps point right (+x) from their `ofs` pivot; nonlinearity points are taken about
+//   the needle's `position` (0 degrees = right, clockwise). Sprites turn by value 0 in radians.
+// - Black (0,0,0) is transparent for images with IMAGE_USE_TRANSPARENCY, and always for needles
+//   and sprites. IMAGE_HIDDEN elements are not drawn (their children are). An element is
+//   plotted when its IMAGE_ON_SCREEN bit is clear, and plotting sets it: a DIB-section image
+//   (IMAGE_CREATE_DIBSECTION: hdc, hbmp and image_data.final, an RGB1555 IMAGE) is shown as it
+//   was at its last plot, so a gauge that repaints it clears the bit.
+// - Named variable ids count from 0 in order of registration; unknown ids read 0.
+// - A fault inside gauge code (any call the host makes into it, timers included) is caught,
+//   logged and kept in Faults(); the host goes on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host_abi.h"
+
+namespace simhost {
+
+struct KeyEvent {
+  uint32_t id;
+  uint32_t value;
+};
+
+// What a scripted key event does to a token when the gauges send it.
+struct KeyEffect {
+  enum Kind { kSet, kToggle, kAdd } kind = kSet;
+  int token = 0;
+  double value = 0;  // kSet: the new value; kAdd: the delta; kToggle (0 -> 1, else -> 0): unused
+};
+
+struct WindowChange {
+  enum Kind { kOpen, kClose, kToggle, kToggleMenu } kind;
+  uint32_t ident;
+  bool visible_after;
+};
+
+struct Module;    // a loaded gauge library
+struct Instance;  // a placed gauge
+
+// Result of one call into gauge code: a fault inside a gauge is caught and reported here (and
+// in Host::Faults()) rather than hidden or allowed to end the host.
+struct Fault {
+  std::string where;  // e.g. "FUELSLCT callback POST_UPDATE", "KEYBOARD element update"
+  std::string what;   // e.g. "access violation writing 0x00000000 at cvt64fuel.gau+0x1a2b"
+};
+
+class Host {
+ public:
+  Host();
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The live Host (nullptr when none).
+  static Host* Current();
+
+  // --- modules ---
+  // Loads a gauge library by bare name from the exe folder (or a path), checks its ImportTable
+  // and Linkage, fills in the panels pointer and runs ModuleInit. nullptr on failure with the
+  // reason in LastError().
+  Module* LoadModule(const std::string& name);
+  // Loads a service module (e.g. QvxSrv.dll) before the gauges; gauges only look it up.
+  bool LoadServiceModule(const std::string& name);
+  // ModuleDeinit and FreeLibrary; every instance of the module must be killed first (Unload
+  // kills and disconnects any that are left).
+  void Unload(Module* module);
+  const std::string& LastError() const;
+
+  // --- instances ---
+  // Places gauge `gauge` (matched case-insensitively against each header's gauge_name) of the
+  // module on panel window `window_ident` at (x, y), w x h pixels (0: the gauge's own size),
+  // filling the header's position, size, parameters and x/y_adjust. The first instance of a
+  // gauge uses the library's static header, each further one its own copy (elements shared).
+  // nullptr when no header of that name exists.
+  Instance* Place(Module* module, const std::string& gauge, uint32_t window_ident, int x, int y,
+                  int w, int h, const std::string& params = "");
+  void Install(Instance* inst);     // pre-install, element query/install/init, post-install
+  void Connect(Instance* inst);     // connect to window (extra = panel window pointer)
+  void Frame();                     // every connected instance: update + draw phases
+  void Frames(int n);
+  void Kill(Instance* inst);        // pre-kill, element kill
+  void Disconnect(Instance* inst);  // disconnect
+  // Installs and connects `inst` in one step (the usual case for tests).
+  void Start(Instance* inst);
+  PGAUGEHDR Header(Instance* inst) const;
+  Instance* Find(const std::string& gauge, int nth = 0) const;  // by gauge name
+  std::vector<Instance*> Instances() const;
+  std::string Name(Instance* inst) const;
+  // Every callback the host made, in order, as "NAME:service" (e.g. "FUELSLCT:2").
+  const std::vector<std::string>& CallLog() const;
+  void ClearCallLog();
+
+  // --- tokens ---
+  void SetToken(int id, double value);
+  void SetIntToken(int id, int32_t value);  // marks the token integer and sets it
+  void MarkIntToken(int id, bool integer = true);
+  double Token(int id) const;  // integer tokens are returned as their int32 value
+
+  // --- key events ---
+  const std::vector<KeyEvent>& KeyLog() const;
+  void ClearKeyLog();
+  void OnKey(uint32_t id, KeyEffect effect);
+
+  // --- named variables ---
+  double Named(const std::string& name) const;  // 0 when unknown
+  void SetNamed(const std::string& name, double value);  // creates it; not counted as a write
+  int NamedWrites(const std::string& name) const;        // writes by gauges (set_named_*)
+  bool HasNamed(const std::string& name) const;
+
+  // --- variables registered by name (register_var_by_name) ---
+  void* Registered(const std::string& name) const;  // nullptr when not registered
+  int RegisteredType(const std::string& name) const;
+
+  // --- panel windows ---
+  void SetWindowVisible(uint32_t ident, bool visible);  // no log, no PANEL_OPEN
+  bool WindowVisible(uint32_t ident) const;
+  const std::vector<WindowChange>& WindowLog() const;
+  void ClearWindowLog();
+
+  // --- simulation variables / units ---
+  void SetUnits(const std::string& unit_name, int units_enum);
+  void SetAircraftVar(const std::string& simvar, int simvar_enum, double value);
+  void SetAircraftVarValue(int simvar_enum, double value, int index = 0);
+
+  // --- calculator code ---
+  void SetCalculator(bool ok, const std::string& result);
+  void SetCalculatorNumber(double number);
+  const std::vector<std::string>& CalculatorLog() const;  // "precompile/execute/format <code>"
+
+  // --- mouse and tooltips (x, y in gauge pixels) ---
+  // Delivers one MOUSE_* flag at (x, y): the first CHILD row (in table order) whose box holds
+  // the point and whose flags include `flags` fires its event (through the key log) or calls
+  // its function with the host's MOUSECALLBACK. False when no row takes it.
+  bool Mouse(Instance* inst, int x, int y, uint32_t flags);
+  // The text of the tooltip row in effect for the first CHILD row at (x, y); "" when none. A
+  // tooltip row speaks for the CHILD rows after it up to the next tooltip row or the end of its
+  // parent.
+  std::string Tooltip(Instance* inst, int x, int y);
+
+  // --- rendering (as last plotted/updated; run a Frame first) ---
+  // Every gauge of the window at its placed position and size, on black; false (LastError)
+  // when the window has no gauges or the file cannot be written.
+  bool RenderWindow(uint32_t ident, const std::string& png);
+  bool RenderInstance(Instance* inst, const std::string& png);
+  // The rendered RGB pixels (w*h*3) of an instance, for tests that compare pixels.
+  bool RenderInstancePixels(Instance* inst, std::vector<uint8_t>* rgb, int* w, int* h);
+
+  // --- host windows ---
+  // The hidden "FS98MAIN" window (a HWND; nullptr without a display).
+  void* MainWindow() const;
+  // Creates a panel window for `ident` titled `title`: a top-level "FS98FLOAT", or with `child`
+  // an "FS98CHILD" inside the main window. nullptr without a display.
+  void* CreatePanelWindow(uint32_t ident, const std::string& title, bool child);
+  // Dispatches window messages (including WM_TIMER) for `ms` milliseconds of wall time.
+  void PumpMessages(int ms);
+
+  // --- faults and the log ---
+  const std::vector<Fault>& Faults() const;
+  // A line-per-event log of what the gauges did (key events, named writes, window changes,
+  // faults); simhost.exe prints it. Off by default; reset it before whatever it captures ends.
+  void SetEventSink(std::function<void(const std::string&)> sink);
+
+  // The PANELS table handed to gauges (for tests that call services directly).
+  PANELS* Panels();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace simhost

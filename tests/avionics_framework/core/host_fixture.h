@@ -1,0 +1,120 @@
+// Test fixture pieces for the Win32 side of the avionics framework: a fake simulator folder on
+// disk, the host's registry value, captured warning boxes and the stand-in host modules.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "host_env.h"
+#include "warning_box.h"
+
+namespace avtest {
+
+struct Box {
+  std::string text, title;
+};
+
+// Warning boxes shown since the last Clear (replaces the real, blocking box).
+class BoxCapture {
+ public:
+  BoxCapture() {
+    Boxes().clear();
+    SetWarningBoxFn(Record);
+  }
+  ~BoxCapture() { SetWarningBoxFn(nullptr); }
+  static std::vector<Box>& Boxes() {
+    static std::vector<Box> boxes;
+    return boxes;
+  }
+
+ private:
+  static void Record(const char* text, const char* title) { Boxes().push_back({text, title}); }
+};
+
+// The host's registry value "EXE Path" (HKLM, as the installer writes it).
+inline void SetExePath(const char* value) {
+  HKEY key;
+  RegCreateKeyExA(HKEY_LOCAL_MACHINE, kFsRegistryKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                  nullptr);
+  RegSetValueExA(key, "EXE Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                 static_cast<DWORD>(strlen(value) + 1));
+  RegCloseKey(key);
+}
+inline void DeleteExePathValue() {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kFsRegistryKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+    RegDeleteValueA(key, "EXE Path");
+    RegCloseKey(key);
+  }
+}
+inline void DeleteExePathKey() { RegDeleteKeyA(HKEY_LOCAL_MACHINE, kFsRegistryKey); }
+
+// A fresh folder under the temp folder that plays the simulator folder.
+class FakeSimFolder {
+ public:
+  FakeSimFolder() {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    root_ = std::string(temp) + "qvx_avionics_sim_" + std::to_string(GetCurrentProcessId());
+    RemoveTree(root_);
+    CreateDirectoryA(root_.c_str(), nullptr);
+  }
+  ~FakeSimFolder() { RemoveTree(root_); }
+  const std::string& Root() const { return root_; }
+  // Writes a file (making its folders) at root + "\" + relative.
+  std::string Write(const std::string& relative, const std::string& text) const {
+    const std::string path = root_ + "\\" + relative;
+    for (size_t i = root_.size() + 1; i < path.size(); ++i)
+      if (path[i] == '\\') CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(f);
+    return path;
+  }
+  void MakeDir(const std::string& relative) const {
+    Write(relative + "\\x.tmp", "");
+    DeleteFileA((root_ + "\\" + relative + "\\x.tmp").c_str());
+  }
+
+ private:
+  static void RemoveTree(const std::string& dir) {
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+      do {
+        const std::string name = fd.cFileName;
+        if (name == "." || name == "..") continue;
+        const std::string path = dir + "\\" + name;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+          RemoveTree(path);
+        else
+          DeleteFileA(path.c_str());
+      } while (FindNextFileA(h, &fd));
+      FindClose(h);
+    }
+    RemoveDirectoryA(dir.c_str());
+  }
+  std::string root_;
+};
+
+// A stand-in host module loaded for the test's lifetime.
+class LoadedModule {
+ public:
+  explicit LoadedModule(const char* name) : module_(LoadLibraryA(name)) {}
+  ~LoadedModule() {
+    if (module_) FreeLibrary(module_);
+  }
+  HMODULE get() const { return module_; }
+  template <typename Fn>
+  Fn Proc(const char* name) const {
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
+  }
+
+ private:
+  HMODULE module_;
+};
+
+}  // namespace avtest

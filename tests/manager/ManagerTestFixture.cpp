@@ -1,0 +1,55 @@
+#include "ManagerTestFixture.h"
+
+#include <algorithm>
+
+#include "FixtureFiles.h"
+
+std::vector<RecordedBox> ManagerTest::boxes;
+int ManagerTest::answer = IDOK;
+
+int ManagerTest::RecordBox(HWND, const char* text, const char* caption, UINT type) {
+  boxes.push_back(RecordedBox{text, caption, type});
+  return answer;
+}
+
+void ManagerTest::SetUp() {
+  boxes.clear();
+  answer = IDOK;
+  oldHandler_ = AfxSetMessageBoxHandler(RecordBox);
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  static int serial = 0;
+  root.Format("%svelmaro-test-%lu-%d", temp, GetCurrentProcessId(), ++serial);
+  RemoveTree(root);
+  app.simulatorFolder = root + "\\FS9";
+  app.aircraftFolder = app.simulatorFolder + "\\Aircraft";
+  app.programFolder = root + "\\Velmaro";
+  ASSERT_TRUE(MakeFolders(app.aircraftFolder));
+  ASSERT_TRUE(MakeFolders(app.programFolder + "\\config"));
+  ASSERT_TRUE(MakeFolders(app.programFolder + "\\temp"));
+  ASSERT_TRUE(MakeFolders(app.programFolder + "\\paint schemes"));
+}
+
+void ManagerTest::TearDown() {
+  AfxSetMessageBoxHandler(oldHandler_);
+  RemoveTree(root);
+}
+
+std::string ManagerTest::ReadText(const CString& path) const {
+  std::vector<uint8_t> bytes = ReadFileBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::string> ManagerTest::List(const CString& folder) const {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(folder + "\\*", &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::string name = found.cFileName;
+    if (name != "." && name != "..") names.push_back(name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}

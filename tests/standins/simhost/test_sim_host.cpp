@@ -1,0 +1,328 @@
+// The stand-in host against its own small test gauge library (simhost_test.gau).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "sim_host.h"
+
+using simhost::Host;
+using simhost::Instance;
+using simhost::KeyEffect;
+using simhost::Module;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+class SimHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    module = host.LoadModule("simhost_test.gau");
+    ASSERT_NE(module, nullptr) << host.LastError();
+  }
+  Instance* Dial(uint32_t window = 0, const std::string& params = "") {
+    Instance* inst = host.Place(module, "testdial", window, 10, 20, 64, 64, params);
+    EXPECT_NE(inst, nullptr);
+    host.Start(inst);
+    return inst;
+  }
+  uint32_t Pixel(Instance* inst, int x, int y) {
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    EXPECT_TRUE(host.RenderInstancePixels(inst, &rgb, &w, &h));
+    const size_t i = (size_t(y) * w + x) * 3;
+    return (uint32_t(rgb[i]) << 16) | (rgb[i + 1] << 8) | rgb[i + 2];
+  }
+  Host host;
+  Module* module = nullptr;
+};
+
+TEST(SimHostLoad, RejectsLibrariesThatAreNotGaugeModules) {
+  Host host;
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"no_such_library.gau", "cannot load"},
+      {"simhost_test_badversion.gau", "version is not 0x900"},
+      {"kernel32.dll", "no ImportTable"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(host.LoadModule(c.file), nullptr) << c.file;
+    EXPECT_THAT(host.LastError(), HasSubstr(c.reason)) << c.file;
+  }
+}
+
+TEST(SimHostLoad, ServiceModuleIsLoadedForTheGaugesToFind) {
+  {
+    Host host;
+    EXPECT_FALSE(host.LoadServiceModule("NoSuchService.dll"));
+    EXPECT_THAT(host.LastError(), HasSubstr("NoSuchService.dll"));
+    ASSERT_TRUE(host.LoadServiceModule("QvxSrv.dll")) << host.LastError();
+    EXPECT_NE(GetModuleHandleA("QvxSrv.dll"), nullptr);
+  }
+  EXPECT_EQ(GetModuleHandleA("QvxSrv.dll"), nullptr);  // released with the host
+}
+
+TEST_F(SimHostTest, FillsImportTableAndPlacesByNameIgnoringCase) {
+  auto* table = reinterpret_cast<GAUGE_IMPORT_TABLE*>(
+      GetProcAddress(GetModuleHandleA("simhost_test.gau"), "ImportTable"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->PANELSentry.fnptr, host.Panels());
+  EXPECT_EQ(host.Place(module, "NOSUCH", 0, 0, 0, 10, 10), nullptr);
+  Instance* inst = host.Place(module, "testdial", 3, 10, 20, 128, 96, "a b");
+  ASSERT_NE(inst, nullptr);
+  PGAUGEHDR h = host.Header(inst);
+  EXPECT_STREQ(h->gauge_name, "TESTDIAL");
+  EXPECT_EQ(h->position.x, 10);
+  EXPECT_EQ(h->position.y, 20);
+  EXPECT_EQ(h->size.x, 128);
+  EXPECT_EQ(h->size.y, 96);
+  EXPECT_STREQ(h->parameters, "a b");
+  EXPECT_FLOAT_EQ(h->x_adjust, 2.0f);  // the background bitmap is 64 x 64
+  EXPECT_FLOAT_EQ(h->y_adjust, 1.5f);
+}
+
+TEST_F(SimHostTest, CallsTheGaugeInTheHostsOrder) {
+  Instance* inst = Dial();
+  host.Frame();
+  host.Kill(inst);
+  host.Disconnect(inst);
+  EXPECT_THAT(host.CallLog(), ElementsAre("TESTDIAL:2", "TESTDIAL:3", "TESTDIAL:14", "TESTDIAL:6",
+                                          "TESTDIAL:7", "TESTDIAL:10", "TESTDIAL:11", "TESTDIAL:12",
+                                          "TESTDIAL:15"));
+  // Pre-install's extra value is the library's module handle.
+  EXPECT_EQ(uintptr_t(host.Named("install_extra")), uintptr_t(GetModuleHandleA("simhost_test.gau")));
+}
+
+TEST_F(SimHostTest, FurtherInstanceGetsItsOwnHeaderWithSharedElements) {
+  Instance* a = Dial();
+  Instance* b = Dial(1);
+  EXPECT_NE(host.Header(a), host.Header(b));
+  EXPECT_EQ(host.Header(a)->elements_list, host.Header(b)->elements_list);
+  EXPECT_EQ(host.Find("TESTDIAL", 1), b);
+  host.Kill(a);  // the shared elements stay installed for b
+  host.SetToken(5, 1);
+  host.Frame();
+  EXPECT_NE(Pixel(b, 50, 32), 0x204060u);
+}
+
+TEST_F(SimHostTest, TokenServicesFillAndRefreshTheRecord) {
+  PANELS* p = host.Panels();
+  host.SetToken(74, 1234.5);
+  host.SetIntToken(308, 2);
+  MODULE_VAR alt{74}, feed{308};
+  p->initialize_var(&alt);
+  p->initialize_var(&feed);
+  EXPECT_DOUBLE_EQ(alt.var_value.n, 1234.5);
+  EXPECT_EQ(alt.var_type, TYPE_FLOAT64);
+  EXPECT_EQ(feed.var_value.e, 2);
+  EXPECT_EQ(feed.var_type, TYPE_SINT32);
+  ASSERT_NE(alt.var_ptr, nullptr);
+  host.SetToken(74, 99);
+  p->lookup_var(&alt);
+  EXPECT_DOUBLE_EQ(alt.var_value.n, 99);
+  EXPECT_DOUBLE_EQ(alt.var_old.n, 1234.5);
+  host.SetToken(308, 1.9);  // integer tokens stay integers
+  EXPECT_EQ(host.Token(308), 1);
+}
+
+TEST_F(SimHostTest, NamedVariablesCountWritesByGauges) {
+  PANELS* p = host.Panels();
+  EXPECT_EQ(p->check_named_variable("T64_FUELSLCT_L"), -1);
+  const ID id = p->register_named_variable("T64_FUELSLCT_L");
+  EXPECT_EQ(p->check_named_variable("T64_FUELSLCT_L"), id);
+  EXPECT_EQ(p->register_named_variable("T64_FUELSLCT_L"), id);
+  p->set_named_variable_value(id, 2);
+  p->set_named_variable_typed_value(id, 2, 0);
+  EXPECT_DOUBLE_EQ(p->get_named_variable_value(id), 2);
+  EXPECT_STREQ(p->get_name_of_named_variable(id), "T64_FUELSLCT_L");
+  EXPECT_EQ(host.NamedWrites("T64_FUELSLCT_L"), 2);
+  host.SetNamed("T64_FUELSLCT_L", 1);  // the test's own write is not counted
+  EXPECT_EQ(host.NamedWrites("T64_FUELSLCT_L"), 2);
+  EXPECT_DOUBLE_EQ(p->get_named_variable_value(12345), 0);
+  EXPECT_EQ(p->get_name_of_named_variable(-1), nullptr);
+}
+
+TEST_F(SimHostTest, RecordRegisteredByNameIsFoundUntilUnregistered) {
+  Instance* inst = Dial();
+  void* block = host.Registered("dial_block");
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(host.RegisteredType("dial_block"), TYPE_PVOID);
+  MODULE_VAR var{};
+  host.Panels()->initialize_var_by_name(&var, const_cast<char*>("dial_block"));
+  EXPECT_EQ(var.var_ptr, block);
+  EXPECT_DOUBLE_EQ(static_cast<double*>(var.var_ptr)[1], 2.5);
+  host.Kill(inst);
+  EXPECT_EQ(host.Registered("dial_block"), nullptr);
+  host.Panels()->initialize_var_by_name(&var, const_cast<char*>("dial_block"));
+  EXPECT_EQ(var.var_ptr, nullptr);
+}
+
+TEST_F(SimHostTest, OpeningAWindowIsLoggedAndTellsItsGauges) {
+  Dial(37);
+  PANELS* p = host.Panels();
+  EXPECT_FALSE(p->is_panel_window_visible_ident(37));
+  p->panel_window_open_ident(37);
+  EXPECT_TRUE(p->is_panel_window_visible_ident(37));
+  EXPECT_EQ(host.Named("panel_open"), 1);
+  p->panel_window_open_ident(37);  // already open: no second PANEL_OPEN
+  EXPECT_EQ(host.Named("panel_open"), 1);
+  p->panel_window_toggle(37);
+  p->panel_window_close_ident(38);
+  EXPECT_FALSE(host.WindowVisible(37));
+  ASSERT_EQ(host.WindowLog().size(), 4u);
+  EXPECT_EQ(host.WindowLog()[2].kind, simhost::WindowChange::kToggle);
+  EXPECT_FALSE(host.WindowLog()[2].visible_after);
+  EXPECT_EQ(host.WindowLog()[3].ident, 38u);
+}
+
+TEST_F(SimHostTest, MouseEventRowsSendTheirKeyEvent) {
+  Instance* inst = Dial();
+  host.OnKey(0x10022, KeyEffect{KeyEffect::kToggle, 10, 0});
+  EXPECT_TRUE(host.Mouse(inst, 5, 5, MOUSE_LEFTSINGLE));
+  EXPECT_FALSE(host.Mouse(inst, 5, 5, MOUSE_RIGHTSINGLE));  // the row does not take right clicks
+  EXPECT_TRUE(host.Mouse(inst, 60, 60, MOUSE_RIGHTSINGLE));
+  ASSERT_EQ(host.KeyLog().size(), 2u);
+  EXPECT_EQ(host.KeyLog()[0].id, 0x10022u);
+  EXPECT_EQ(host.KeyLog()[1].id, 0x10023u);
+  EXPECT_EQ(host.Token(10), 1);
+}
+
+TEST_F(SimHostTest, MouseFunctionRowsGetTheHostsCallbackRecord) {
+  Instance* inst = Dial();
+  EXPECT_TRUE(host.Mouse(inst, 40, 7, MOUSE_WHEEL_UP));
+  EXPECT_EQ(host.Named("mouse_calls"), 1);
+  EXPECT_EQ(host.Named("mouse_x"), 8);  // relative to the child's box at (32, 0)
+  EXPECT_EQ(host.Named("mouse_y"), 7);
+  EXPECT_EQ(uint32_t(host.Named("mouse_flags")), uint32_t(MOUSE_WHEEL_UP));
+  EXPECT_EQ(uintptr_t(host.Named("mouse_user")), uintptr_t(host.Header(inst)));
+  EXPECT_EQ(host.Named("mouse_row_x"), 0);  // the row itself, as the gauge wrote it
+  EXPECT_FALSE(host.Mouse(inst, 63, 57, MOUSE_WHEEL_UP));
+  EXPECT_TRUE(host.KeyLog().empty());
+}
+
+TEST_F(SimHostTest, TooltipsFormatTheirArguments) {
+  Instance* inst = Dial();
+  host.SetToken(5, 1.25);
+  host.SetToken(6, 1);
+  EXPECT_EQ(host.Tooltip(inst, 5, 5), "Dial 12 is on (busy) %");
+  host.SetToken(5, 0);
+  host.SetToken(6, 7);  // no table entry: the number itself
+  EXPECT_EQ(host.Tooltip(inst, 5, 5), "Dial 0 is off (7) %");
+  EXPECT_EQ(host.Tooltip(inst, 40, 5), "Right half");
+  EXPECT_EQ(host.Tooltip(inst, 5, 60), "Dial 0 is off (7) %");  // after the nested parent
+}
+
+TEST_F(SimHostTest, RendersBackgroundNeedleAndOnlyVisibleElements) {
+  Instance* inst = Dial();
+  host.SetToken(5, 1);  // the needle points right
+  host.Frame();
+  EXPECT_EQ(Pixel(inst, 2, 2), 0x204060u);  // the square is hidden
+  EXPECT_EQ(Pixel(inst, 32, 14), 0x204060u);
+  EXPECT_NE(Pixel(inst, 52, 32), 0x204060u);
+  host.SetToken(5, 0);  // up
+  host.SetNamed("show_square", 1);
+  host.Frame();
+  EXPECT_EQ(Pixel(inst, 2, 2), 0xFFFFFFu);
+  EXPECT_NE(Pixel(inst, 32, 14), 0x204060u);
+  EXPECT_EQ(Pixel(inst, 52, 32), 0x204060u);
+  host.SetToken(5, 1.5);  // half-way between right and down
+  host.Frame();
+  EXPECT_NE(Pixel(inst, 32 + 13, 32 + 13), 0x204060u);
+  // The string element's text is drawn in its colour at (40, 50).
+  bool yellow = false;
+  for (int y = 50; y < 64; ++y)
+    for (int x = 40; x < 64; ++x) yellow = yellow || Pixel(inst, x, y) == 0xFFFF00u;
+  EXPECT_TRUE(yellow);
+}
+
+TEST_F(SimHostTest, WritesPngOfAWindow) {
+  Dial(0);
+  host.Start(host.Place(module, "TESTDIB", 0, 100, 0, 32, 16));
+  host.Frame();
+  const std::string file = "simhost_test_window.png";
+  std::remove(file.c_str());
+  ASSERT_TRUE(host.RenderWindow(0, file)) << host.LastError();
+  FILE* f = std::fopen(file.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char head[24];
+  ASSERT_EQ(std::fread(head, 1, 24, f), 24u);
+  std::fclose(f);
+  EXPECT_EQ(head[1], 'P');
+  EXPECT_EQ((head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19]), 132);  // 100 + 32
+  EXPECT_EQ((head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23]), 84);   // 20 + 64
+  EXPECT_FALSE(host.RenderWindow(99, file));
+}
+
+TEST_F(SimHostTest, DibImageIsShownAsPlottedUntilTheGaugeClearsOnScreen) {
+  Instance* inst = host.Place(module, "TESTDIB", 0, 0, 0, 16, 8);
+  host.Start(inst);
+  host.SetNamed("dib_colour", 0x7C00);  // RGB1555 red
+  host.Frame();
+  EXPECT_EQ(Pixel(inst, 3, 3), 0xFF0000u);
+  host.SetNamed("dib_colour", 0x03E0);  // green, but the element is still on screen
+  host.Frame();
+  EXPECT_EQ(Pixel(inst, 3, 3), 0xFF0000u);
+  host.SetNamed("dib_rearm", 1);
+  host.Frame();
+  EXPECT_EQ(Pixel(inst, 3, 3), 0x00FF00u);
+}
+
+TEST_F(SimHostTest, GaugeFaultIsReportedAndTheHostGoesOn) {
+  std::vector<std::string> events;
+  host.SetEventSink([&](const std::string& e) { events.push_back(e); });
+  Dial(0, "crash");
+  host.Frames(2);
+  ASSERT_EQ(host.Faults().size(), 2u);
+  EXPECT_THAT(host.Faults()[0].where, HasSubstr("TESTDIAL callback POST_UPDATE"));
+  EXPECT_THAT(host.Faults()[0].what, HasSubstr("access violation writing 0x00000000"));
+  EXPECT_THAT(host.Faults()[0].what, HasSubstr("simhost_test.gau+"));
+  EXPECT_THAT(host.CallLog().back(), "TESTDIAL:11");  // the frame went on to draw
+  bool logged = false;
+  for (const auto& e : events) logged = logged || e.find("FAULT") != std::string::npos;
+  EXPECT_TRUE(logged);
+  host.SetEventSink(nullptr);  // `events` ends here, the host lives on until tear-down
+}
+
+TEST_F(SimHostTest, WindowTimersRunWhileMessagesArePumped) {
+  Instance* inst = Dial();
+  host.PumpMessages(150);
+  EXPECT_GE(host.Named("timer_ticks"), 1);
+  host.Kill(inst);  // kills the timer
+  const double ticks = host.Named("timer_ticks");
+  host.PumpMessages(80);
+  EXPECT_EQ(host.Named("timer_ticks"), ticks);
+}
+
+TEST_F(SimHostTest, HostWindowsCarryTheClassesGaugesLookFor) {
+  if (!host.MainWindow()) GTEST_SKIP() << "no display: the host makes no windows";
+  EXPECT_EQ(FindWindowA("FS98MAIN", nullptr), host.MainWindow());
+  HWND floating = static_cast<HWND>(host.CreatePanelWindow(50, "Radio Stack", false));
+  HWND child = static_cast<HWND>(host.CreatePanelWindow(225, "GPS", true));
+  ASSERT_NE(floating, nullptr);
+  EXPECT_EQ(FindWindowA("FS98FLOAT", "Radio Stack"), floating);
+  EXPECT_EQ(FindWindowExA(static_cast<HWND>(host.MainWindow()), nullptr, "FS98CHILD", "GPS"), child);
+}
+
+TEST_F(SimHostTest, CalculatorAnswersAsSet) {
+  PANELS* p = host.Panels();
+  PCSTRINGZ compiled = "x";
+  UINT32 size = 7;
+  host.SetCalculator(false, "");
+  EXPECT_FALSE(p->gauge_calculator_code_precompile(&compiled, &size, "(A:ATC ID, string)"));
+  EXPECT_EQ(compiled, nullptr);
+  host.SetCalculator(true, "N64CV");
+  ASSERT_TRUE(p->gauge_calculator_code_precompile(&compiled, &size, "(A:ATC ID, string)"));
+  EXPECT_EQ(size, 19u);
+  PCSTRINGZ text = nullptr;
+  EXPECT_TRUE(p->execute_calculator_code(compiled, nullptr, nullptr, &text));
+  EXPECT_STREQ(text, "N64CV");
+  EXPECT_EQ(host.CalculatorLog().back(), "execute (A:ATC ID, string)");
+}
+
+}  // namespace
