@@ -63,6 +63,9 @@ class Runner {
     for (const ScenarioLine& line : lines) {
       line_ = &line;
       out_("> " + line.text);
+      // A run of "place" lines is one panel load: its gauges start together when the next
+      // other command comes.
+      if (!line.words.empty() && !IsLoadCommand(line.words[0])) host_.StartAll();
       Command(line.words);
     }
     if (failures_) out_("scenario: " + std::to_string(failures_) + " failure(s)");
@@ -106,9 +109,11 @@ class Runner {
     return inst;
   }
 
-  void ConnectAll() {
-    for (Instance* inst : host_.Instances()) host_.Connect(inst);
+  static bool IsLoadCommand(const std::string& c) {
+    return c == "place" || c == "load" || c == "service";
   }
+
+  void ConnectAll() { host_.StartAll(); }
 
   void Command(const std::vector<std::string>& w) {
     const std::string& c = w[0];
@@ -213,7 +218,6 @@ class Runner {
       if (inst) break;
     }
     if (!inst) return Fail("no loaded library has a gauge " + w[1]);
-    host_.Install(inst);
   }
 
   void OnKey(const std::vector<std::string>& w) {

@@ -369,8 +369,16 @@ void Host::Connect(Instance* inst) {
 }
 
 void Host::Start(Instance* inst) {
-  Install(inst);
   Connect(inst);
+  Install(inst);
+}
+
+void Host::StartAll() {
+  std::vector<Instance*> all = Instances();
+  for (Instance* inst : all)
+    if (!inst->killed) Connect(inst);
+  for (Instance* inst : all)
+    if (!inst->killed) Install(inst);
 }
 
 void Host::Frame() {

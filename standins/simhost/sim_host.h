@@ -102,8 +102,15 @@ class Host {
   void Frames(int n);
   void Kill(Instance* inst);        // pre-kill, element kill
   void Disconnect(Instance* inst);  // disconnect
-  // Installs and connects `inst` in one step (the usual case for tests).
+  // Connects and then installs `inst` (the usual case for tests). The host connects a gauge to
+  // its window before pre-install: the avionics gauges reset their instance registries at
+  // connect and register each instance at pre-install, and read at pre-install what connect
+  // stored.
   void Start(Instance* inst);
+  // Starts every placed instance that is not started yet the way the host loads a panel:
+  // all of them are connected first, then all are installed, so a second instance's connect
+  // does not wipe the first one's registration.
+  void StartAll();
   PGAUGEHDR Header(Instance* inst) const;
   Instance* Find(const std::string& gauge, int nth = 0) const;  // by gauge name
   std::vector<Instance*> Instances() const;

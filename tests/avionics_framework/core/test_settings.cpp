@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "host_fixture.h"
+#include "frame_buffer_binding.h"
 #include "qvxsrv_testing.h"
+#include "raster_state.h"
 #include "settings.h"
 #include "test_hooks.h"
 
@@ -242,3 +244,25 @@ TEST_F(SettingsTest, KeyCallsWithoutAModuleDoNothing) {
 }
 
 }  // namespace
+
+// The renderer's shared frame buffer is the bound module's aligned block; unbound, there is none.
+TEST_F(SettingsTest, RendererFrameBufferComesFromTheBoundModule) {
+  ASSERT_EQ(1, BindServiceModule(kServiceModuleMinVersion));
+  BindRendererFrameBuffer();
+  GfxAcquireFrameBuffer();
+  GfxAcquireFrameBuffer();  // a second holder shares the block
+  void* block = Gfx().frameBuffer;
+  ASSERT_NE(nullptr, block);
+  EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(block) % 64);
+  GfxReleaseFrameBuffer();
+  EXPECT_EQ(block, Gfx().frameBuffer);
+  GfxReleaseFrameBuffer();
+  EXPECT_EQ(nullptr, Gfx().frameBuffer);
+
+  srv.Unload();
+  BindServiceModule(kServiceModuleMinVersion);
+  BindRendererFrameBuffer();
+  GfxAcquireFrameBuffer();
+  EXPECT_EQ(nullptr, Gfx().frameBuffer);
+  GfxReleaseFrameBuffer();
+}

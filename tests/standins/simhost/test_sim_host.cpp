@@ -92,7 +92,7 @@ TEST_F(SimHostTest, CallsTheGaugeInTheHostsOrder) {
   host.Frame();
   host.Kill(inst);
   host.Disconnect(inst);
-  EXPECT_THAT(host.CallLog(), ElementsAre("TESTDIAL:2", "TESTDIAL:3", "TESTDIAL:14", "TESTDIAL:6",
+  EXPECT_THAT(host.CallLog(), ElementsAre("TESTDIAL:14", "TESTDIAL:2", "TESTDIAL:3", "TESTDIAL:6",
                                           "TESTDIAL:7", "TESTDIAL:10", "TESTDIAL:11", "TESTDIAL:12",
                                           "TESTDIAL:15"));
   // Pre-install's extra value is the library's module handle.
