@@ -123,7 +123,7 @@ char fuelslctName[] = "FUELSLCT";
 void FSAPI FUELSLCT_callback(PGAUGEHDR, SINT32, UINT32) {}
 
 GAUGEHDR gaugehdr_FUELSLCT = {
-    GAUGE_HEADER_VERSION_FS800, fuelslctName, fuelslctElements, FuelQuery, FuelInstall,
-    FuelInitialize, FuelUpdate, FuelGenerate, FuelDraw, FuelKill, nullptr,
+    GAUGE_HEADER_VERSION_FS800, fuelslctName, fuelslctElements, GaugeQuery, GaugeInstall,
+    GaugeInitialize, GaugeUpdate, GaugeGenerate, GaugeDraw, GaugeKill, nullptr,
     535, 0, 0, 0, nullptr, nullptr, {0, 0}, nullptr,
     fuelslctMouse, FUELSLCT_callback};

@@ -40,8 +40,8 @@ void FSAPI FUELSYS_callback(PGAUGEHDR, SINT32 service_id, UINT32) {
 }
 
 GAUGEHDR gaugehdr_FUELSYS = {
-    GAUGE_HEADER_VERSION_FS800, fuelsysName, fuelsysElements, FuelQuery, FuelInstall,
-    FuelInitialize, FuelUpdate, FuelGenerate, FuelDraw, FuelKill, nullptr,
+    GAUGE_HEADER_VERSION_FS800, fuelsysName, fuelsysElements, GaugeQuery, GaugeInstall,
+    GaugeInitialize, GaugeUpdate, GaugeGenerate, GaugeDraw, GaugeKill, nullptr,
     2, 0,  // 2 mm wide; the host scales the height from the bitmap
     0, 0, nullptr, nullptr, {0, 0}, nullptr,
     nullptr,  // no mouse area

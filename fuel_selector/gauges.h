@@ -1,6 +1,7 @@
 // The library's two gauge headers and the callbacks the host calls.
 #pragma once
 
+#include "element_routines.h"
 #include "host_abi.h"
 
 extern GAUGEHDR gaugehdr_FUELSYS;
@@ -9,14 +10,8 @@ extern GAUGEHDR gaugehdr_FUELSLCT;
 void FSAPI FUELSYS_callback(PGAUGEHDR gauge, SINT32 service_id, UINT32 extra_data);
 void FSAPI FUELSLCT_callback(PGAUGEHDR gauge, SINT32 service_id, UINT32 extra_data);
 
-// The seven element routines every header of the library carries.
-void FSAPI FuelQuery();
-void FSAPI FuelInstall(PVOID resource);
-void FSAPI FuelInitialize();
-void FSAPI FuelUpdate();
-void FSAPI FuelGenerate(UINT32 phase);
-void FSAPI FuelDraw();
-void FSAPI FuelKill();
+// Both headers carry the shared element routines (element_routines.h); they act on FUELSYS's
+// element list.
 
 // Bitmap resources (fuel_selector/art/manifest.txt).
 enum : ID {

@@ -1,4 +1,4 @@
-// The library's exports and the element routines shared by both gauge headers.
+// The library's exports, and the header the shared element routines act on.
 #include "gauges.h"
 #include "panel_services.h"
 
@@ -6,11 +6,6 @@ GAUGE_IMPORT_TABLE_DEFINITION
 
 namespace {
 void FSAPI ModuleNothing() {}
-
-// Whichever gauge the host calls them for, the routines act on FUELSYS's element list.
-PELEMENT_HEADER FirstElement() {
-  return gaugehdr_FUELSYS.elements_list ? gaugehdr_FUELSYS.elements_list[0] : nullptr;
-}
 }  // namespace
 
 extern "C" {
@@ -19,10 +14,5 @@ __declspec(dllexport) GAUGE_LINKAGE<2> Linkage = {
     {&gaugehdr_FUELSYS, &gaugehdr_FUELSLCT, nullptr}};
 }
 
-void FSAPI FuelQuery() { QVX_PANEL_DO(element_list_query, FirstElement()); }
-void FSAPI FuelInstall(PVOID resource) { QVX_PANEL_DO(element_list_install, FirstElement(), resource); }
-void FSAPI FuelInitialize() { QVX_PANEL_DO(element_list_initialize, FirstElement()); }
-void FSAPI FuelUpdate() { QVX_PANEL_DO(element_list_update, FirstElement()); }
-void FSAPI FuelGenerate(UINT32 phase) { QVX_PANEL_DO(element_list_generate, FirstElement(), phase); }
-void FSAPI FuelDraw() { QVX_PANEL_DO(element_list_plot, FirstElement()); }
-void FSAPI FuelKill() { QVX_PANEL_DO(element_list_kill, FirstElement()); }
+// Whichever gauge the host calls them for, the element routines act on FUELSYS's list.
+PGAUGEHDR LibraryFirstGaugeHeader() { return &gaugehdr_FUELSYS; }

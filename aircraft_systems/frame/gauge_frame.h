@@ -2,6 +2,7 @@
 // for v800 headers, static image elements and mouse tables.
 #pragma once
 
+#include "element_routines.h"
 #include "host_abi.h"
 
 // Bitmaps shared by several gauges.
@@ -10,15 +11,8 @@ enum : ID {
   kTransparentBitmap = 5120,  // KEYBOARD and the click-spots: nothing visible
 };
 
-// The routines of every header. Each forwards to the matching element-list service with the
-// element list of the first gauge of Linkage (ASI), whichever gauge the host calls them for.
-void FSAPI GaugeQuery();
-void FSAPI GaugeInstall(PVOID resourceFile);
-void FSAPI GaugeInitialize();
-void FSAPI GaugeUpdate();
-void FSAPI GaugeGenerate(UINT32 phase);
-void FSAPI GaugeDraw();
-void FSAPI GaugeKill();
+// Every header carries the shared element routines (element_routines.h); they act on the
+// element list of the first gauge of Linkage (ASI).
 
 // A static v800 GAUGEHDR: name (a writable char array), element list (address of the variable
 // holding the first element), size in mm, MOUSERECT table and callback; user data, parameters

@@ -20,3 +20,7 @@ __declspec(dllexport) GAUGE_LINKAGE<kGaugeCount> Linkage = {
     GAUGE_MODULE_ID, ModuleInit,   ModuleDeinit, 0, 0, GAUGE_LINKAGE_VERSION,
     {CVT64SYS_GAUGE_LIST(CVT64SYS_LINK_GAUGE) nullptr}};
 }
+
+// The first gauge of Linkage (ASI) owns the element list the shared element routines act on.
+// Defined beside Linkage so that it is linked whenever the routines are.
+PGAUGEHDR LibraryFirstGaugeHeader() { return Linkage.gauge_header_ptr[0]; }

@@ -9,27 +9,16 @@
 
 #include <windows.h>
 
+#include "element_routines.h"
 #include "panel_services.h"
 
 void FSAPI AvionicsModuleInit(void);
 void FSAPI AvionicsModuleDeinit(void);
 
-// The shared routines forward to the host's element-list services, always on the first element
-// of the library's first gauge header (the first Linkage entry).
-void FSAPI AvionicsGaugeQuery(void);
-void FSAPI AvionicsGaugeInstall(PVOID resourceFile);
-void FSAPI AvionicsGaugeInitialize(void);
-void FSAPI AvionicsGaugeUpdate(void);
-void FSAPI AvionicsGaugeGenerate(UINT32 phase);
-void FSAPI AvionicsGaugeDraw(void);
-void FSAPI AvionicsGaugeKill(void);
-
-// Defined by AVIONICS_GAUGE_LIBRARY: the first entry of the library's Linkage list.
-PGAUGEHDR AvionicsFirstGaugeHeader();
-
-#define AVIONICS_GAUGE_ROUTINES                                                           \
-  AvionicsGaugeQuery, AvionicsGaugeInstall, AvionicsGaugeInitialize, AvionicsGaugeUpdate, \
-      AvionicsGaugeGenerate, AvionicsGaugeDraw, AvionicsGaugeKill
+// The shared element routines (element_routines.h) act on the library's first gauge header,
+// the first Linkage entry; AVIONICS_GAUGE_LIBRARY defines LibraryFirstGaugeHeader.
+#define AVIONICS_GAUGE_ROUTINES                                                          \
+  GaugeQuery, GaugeInstall, GaugeInitialize, GaugeUpdate, GaugeGenerate, GaugeDraw, GaugeKill
 
 // A version-800 gauge header: name, width in mm, element list, mouse areas, callback.
 #define AVIONICS_GAUGE_HEADER(name, sizeXmm, elements, mouseRects, callback)                     \
@@ -45,7 +34,7 @@ PGAUGEHDR AvionicsFirstGaugeHeader();
       GAUGE_MODULE_ID,       AvionicsModuleInit,    AvionicsModuleDeinit, 0, 0, \
       GAUGE_LINKAGE_VERSION, {__VA_ARGS__, nullptr}};                           \
   }                                                                             \
-  PGAUGEHDR AvionicsFirstGaugeHeader() { return Linkage.gauge_header_ptr[0]; }  \
+  PGAUGEHDR LibraryFirstGaugeHeader() { return Linkage.gauge_header_ptr[0]; }   \
   extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 
 // The framework's own gauge: a button that closes the panel window named by its parameter.

@@ -14,6 +14,9 @@
 #include "systems/switch_mirroring.h"
 #include "systems/systems_core.h"
 
+// module_exports.cpp (not linked here) names the first entry of Linkage, ASI, for the routines.
+PGAUGEHDR LibraryFirstGaugeHeader() { return &gauge_ASI; }
+
 namespace {
 
 const char kBlockName[] = "11B84D96-90E6-45ce-9F1D-9A1C4E41041E";

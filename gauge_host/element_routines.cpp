@@ -1,13 +1,12 @@
-#include "frame/gauge_frame.h"
+#include "element_routines.h"
 
-#include "frame/gauge_list.h"
 #include "panel_services.h"
 
 namespace {
 
-// The first gauge of Linkage (ASI) owns the element list these routines act on.
 PELEMENT_HEADER FirstGaugeElements() {
-  return gauge_ASI.elements_list ? gauge_ASI.elements_list[0] : nullptr;
+  PGAUGEHDR first = LibraryFirstGaugeHeader();
+  return (first && first->elements_list) ? first->elements_list[0] : nullptr;
 }
 
 // The host's element-list service `service` (a member of PANELS) on that list, when both exist.
