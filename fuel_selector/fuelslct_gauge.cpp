@@ -1,6 +1,6 @@
 // FUELSLCT: the two fuel selector handles on their placard, with clicks, wheel and tooltips.
 #include "fuel_selector_state.h"
-#include "gauges.h"
+#include "fuel_gauges.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // FUELSYS: the invisible 2 mm gauge that reads the host's fuel selectors when the panel loads,
 // keeps handles, named variables and host in step every update, and runs the laptop timer.
 #include "fuel_selector_state.h"
-#include "gauges.h"
+#include "fuel_gauges.h"
 #include "laptop_timer.h"
 
 namespace {

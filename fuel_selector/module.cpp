@@ -1,5 +1,5 @@
 // The library's exports, and the header the shared element routines act on.
-#include "gauges.h"
+#include "fuel_gauges.h"
 #include "panel_services.h"
 
 GAUGE_IMPORT_TABLE_DEFINITION

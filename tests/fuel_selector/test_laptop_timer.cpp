@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuel_selector_state.h"
-#include "gauges.h"
+#include "fuel_gauges.h"
 #include "laptop_timer.h"
 #include "panel_services.h"
 #include "sim_host.h"
