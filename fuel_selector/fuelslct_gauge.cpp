@@ -1,6 +1,7 @@
 // FUELSLCT: the two fuel selector handles on their placard, with clicks, wheel and tooltips.
 #include "fuel_selector_state.h"
 #include "fuel_gauges.h"
+#include "mouse_rows.h"
 
 namespace {
 
@@ -103,17 +104,12 @@ char rightTooltip[] = "Right Fuel Selector (%1!s!%)";
 const FLAGS kHandleMouseFlags = static_cast<FLAGS>(0xA0206000u);
 
 MOUSERECT fuelslctMouse[] = {
-    {MOUSE_RECT_PARENT, {0, 0, 535, 380}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
-    {MOUSE_RECT_USER, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 1,
-     reinterpret_cast<MOUSE_FUNCTION>(leftTooltip), leftTooltipArgs},
-    {MOUSE_RECT_CHILD, {15, 119, 240, 240}, CURSOR_HAND, 0, kHandleMouseFlags, 0, LeftHandleMouse,
-     nullptr},
-    {MOUSE_RECT_USER, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 1,
-     reinterpret_cast<MOUSE_FUNCTION>(rightTooltip), rightTooltipArgs},
-    {MOUSE_RECT_CHILD, {277, 119, 240, 240}, CURSOR_HAND, 0, kHandleMouseFlags, 0,
-     RightHandleMouse, nullptr},
-    {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
-    {MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
+    MOUSE_PARENT_ROW(0, 0, 535, 380),
+    MOUSE_TOOLTIP_ROW(leftTooltip, 1, leftTooltipArgs),
+    MOUSE_FUNCTION_ROW(15, 119, 240, 240, CURSOR_HAND, kHandleMouseFlags, LeftHandleMouse),
+    MOUSE_TOOLTIP_ROW(rightTooltip, 1, rightTooltipArgs),
+    MOUSE_FUNCTION_ROW(277, 119, 240, 240, CURSOR_HAND, kHandleMouseFlags, RightHandleMouse),
+    MOUSE_LIST_END,
 };
 
 char fuelslctName[] = "FUELSLCT";

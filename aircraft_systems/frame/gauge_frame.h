@@ -4,6 +4,7 @@
 
 #include "element_routines.h"
 #include "host_abi.h"
+#include "mouse_rows.h"
 
 // Bitmaps shared by several gauges.
 enum : ID {
@@ -33,11 +34,3 @@ enum : ID {
         (next), nullptr, (flags), 0, 0                                                   \
   }
 
-// The parent row of a mouse table, and the end-of-parent row with the list's terminator.
-#define CVT64SYS_MOUSE_PARENT(x, y, w, h) \
-  { MOUSE_RECT_PARENT, {(x), (y), (w), (h)}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr }
-#define CVT64SYS_MOUSE_END                                                                  \
-  {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr}, \
-  {                                                                                         \
-    MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr           \
-  }

@@ -10,7 +10,7 @@ char g_name[] = "KEYBOARD";
 ELEMENT_STATIC_IMAGE g_image = CVT64SYS_STATIC_IMAGE(kTransparentBitmap, 0, 0, nullptr,
                                                      &gauge_KEYBOARD, IMAGE_USE_TRANSPARENCY);
 PELEMENT_HEADER g_elements = reinterpret_cast<PELEMENT_HEADER>(&g_image);
-MOUSERECT g_mouse[] = {CVT64SYS_MOUSE_PARENT(0, 0, 0, 0), CVT64SYS_MOUSE_END};
+MOUSERECT g_mouse[] = {MOUSE_PARENT_ROW(0, 0, 0, 0), MOUSE_LIST_END};
 
 }  // namespace
 

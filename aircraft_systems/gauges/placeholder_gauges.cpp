@@ -14,7 +14,7 @@
   ELEMENT_STATIC_IMAGE image =                                                             \
       CVT64SYS_STATIC_IMAGE(kPlaceholderBitmap, 0, 0, nullptr, &gauge_##NAME, 0);           \
   PELEMENT_HEADER elements = reinterpret_cast<PELEMENT_HEADER>(&image);                    \
-  MOUSERECT mouse[] = {CVT64SYS_MOUSE_PARENT(0, 0, 0, 0), CVT64SYS_MOUSE_END};             \
+  MOUSERECT mouse[] = {MOUSE_PARENT_ROW(0, 0, 0, 0), MOUSE_LIST_END};             \
   }                                                                                        \
   }                                                                                        \
   GAUGEHDR gauge_##NAME = CVT64SYS_GAUGE_HEADER(placeholder_##NAME::name,                  \

@@ -1,8 +1,10 @@
 #include "systems/load_options.h"
 
-// Options, cold-and-dark start and interlocks are not built yet: each step leaves the aircraft
-// as it is.
-void LoadAircraftOptions(UINT32 resourceModule) {}
+#include "systems/cockpit_sounds.h"
+
+// The options file, cold-and-dark start and the interlocks are not built yet: those steps leave
+// the aircraft as it is. The cockpit sounds load in their place in the load-time order.
+void LoadAircraftOptions(UINT32 resourceModule) { LoadCockpitSounds(resourceModule); }
 
 void ColdAndDarkStart() {}
 

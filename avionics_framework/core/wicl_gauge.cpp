@@ -4,6 +4,7 @@
 
 #include "gauge_module.h"
 #include "instance_registry.h"
+#include "mouse_rows.h"
 #include "panel_elements.h"
 
 namespace {
@@ -74,25 +75,10 @@ ELEMENT_STATIC_IMAGE g_wiclImage = {ELEMENT_TYPE_STATIC_IMAGE,
 PELEMENT_HEADER g_wiclElements[] = {reinterpret_cast<PELEMENT_HEADER>(&g_wiclImage), nullptr};
 
 MOUSERECT g_wiclMouse[] = {
-    {MOUSE_RECT_PARENT, {0, 0, 16, 16}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
-    {MOUSE_RECT_USER,
-     {0, 0, 0, 0},
-     CURSOR_NONE,
-     0,
-     MOUSE_NONE,
-     0,
-     reinterpret_cast<MOUSE_FUNCTION>(const_cast<char*>("Close Window")),
-     nullptr},
-    {MOUSE_RECT_CHILD,
-     {0, 0, 16, 16},
-     CURSOR_HAND,
-     0,
-     static_cast<FLAGS>(MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE),
-     0,
-     WiclMouse,
-     nullptr},
-    {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
-    {MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
+    MOUSE_PARENT_ROW(0, 0, 16, 16),
+    MOUSE_TOOLTIP_ROW("Close Window", 0, nullptr),
+    MOUSE_FUNCTION_ROW(0, 0, 16, 16, CURSOR_HAND, MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE, WiclMouse),
+    MOUSE_LIST_END,
 };
 
 }  // namespace

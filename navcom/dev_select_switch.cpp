@@ -1,0 +1,173 @@
+#include "dev_select_switch.h"
+
+#include <cstdio>
+
+#include "avionics_power.h"
+#include "instance_registry.h"
+#include "nav_device_code.h"
+#include "navcom_settings.h"
+#include "mouse_rows.h"
+#include "navcom_sounds.h"
+#include "settings.h"
+
+double g_gns530AvionicsPower = 0.0;
+
+namespace {
+
+GaugeInstanceRegistry g_switchInstances;
+int g_settingsRead = 0;
+// Never reset: the first click after loading always selects the second device.
+int g_switchPosition = 0;
+char g_tooltip[96];
+
+int ActiveDeviceCode(const ServiceModule* srv) {
+  char code[kSrvDeviceCodeSize] = "";
+  srv->srvActiveDeviceName(nullptr, code);
+  code[sizeof code - 1] = '\0';
+  return NavDeviceCode(code);
+}
+
+FLOAT64 FSAPI IconCallback(ELEMENT_ICON*) {
+  try {
+    return DevSelectSwitchIcon();
+  } catch (...) {
+    return -1.0;
+  }
+}
+
+BOOL32 FSAPI ClickHandler(PPIXPOINT, FLAGS32) {
+  try {
+    DevSelectSwitchClick();
+  } catch (...) {
+  }
+  return 0;
+}
+
+PCSTRINGZ FSAPI TooltipText(FLOAT64, ID, PCSTRINGZ, PMODULE_VAR, PGAUGEHDR) {
+  try {
+    return DevSelectSwitchTooltip();
+  } catch (...) {
+    return "";
+  }
+}
+
+ELEMENT_ICON g_deviceIcon = {ELEMENT_TYPE_ICON,
+                             kDevSwitchIconBitmap,
+                             {0, 0},
+                             {0, 0},
+                             {0, 0},
+                             nullptr,
+                             nullptr,
+                             nullptr,
+                             nullptr,
+                             IMAGE_USE_TRANSPARENCY,
+                             0,
+                             0,
+                             {MODULE_VAR_NONE},
+                             nullptr,
+                             ICON_SWITCH_TYPE_SET_CUR_ICON,
+                             0,
+                             1.0,
+                             0,
+                             kDevSwitchIconCount,
+                             0,
+                             0,
+                             nullptr,
+                             nullptr,
+                             IconCallback,
+                             0};
+PELEMENT_HEADER g_baseNext[] = {reinterpret_cast<PELEMENT_HEADER>(&g_deviceIcon), nullptr};
+
+ELEMENT_STATIC_IMAGE g_baseImage = {ELEMENT_TYPE_STATIC_IMAGE,
+                                    kDevSwitchBaseBitmap,
+                                    {0, 0},
+                                    {0, 0},
+                                    {0, 0},
+                                    nullptr,
+                                    nullptr,
+                                    g_baseNext,
+                                    nullptr,
+                                    0};
+PELEMENT_HEADER g_switchElements[] = {reinterpret_cast<PELEMENT_HEADER>(&g_baseImage), nullptr};
+
+MOUSE_ARG g_tooltipArgs[] = {
+    {{MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, TooltipText},
+    {{MODULE_VAR_NONE}}};
+
+MOUSERECT g_switchMouse[] = {
+    MOUSE_PARENT_ROW(0, 0, kDevSwitchDesignSize, kDevSwitchDesignSize),
+    MOUSE_TOOLTIP_ROW("%1!s!", 1, g_tooltipArgs),
+    MOUSE_FUNCTION_ROW(0, 0, kDevSwitchDesignSize, kDevSwitchDesignSize, CURSOR_HAND,
+                       MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE, ClickHandler),
+    MOUSE_LIST_END,
+};
+
+void FSAPI SwitchCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
+  try {
+    switch (service) {
+      case PANEL_SERVICE_CONNECT_TO_WINDOW:
+        if (extra && gauge) gauge->user_data = *reinterpret_cast<const UINT32*>(extra);
+        InstanceRegistryReset(&g_switchInstances);
+        if (BindServiceModule(kServiceModuleMinVersion) == 1 && !g_settingsRead) {
+          LoadSettingsSection(0, kDevSwitchIniFile, kNavcomTypeDevSwitch);
+          g_settingsRead = 1;
+        }
+        break;
+      case PANEL_SERVICE_PRE_INSTALL:
+        g_baseImage.resource_id = g_navcomSettings.twoPosition ? kDevSwitchBaseTwoPositionBitmap
+                                                               : kDevSwitchBaseBitmap;
+        InstanceRegister(gauge, &g_switchInstances);
+        break;
+      case PANEL_SERVICE_PRE_KILL:
+        InstanceUnregister(gauge, &g_switchInstances);
+        break;
+      default:
+        break;
+    }
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+double DevSelectSwitchIcon() {
+  if (g_gns530AvionicsPower == 0.0) return -1.0;
+  const ServiceModule* srv = BoundServiceModule();
+  if (!srv) return 0.0;
+  const int code = ActiveDeviceCode(srv);
+  const NavcomSettings& s = g_navcomSettings;
+  if (!s.twoPosition) return code;
+  if (code == s.firstDevice) return kDevSwitchIconFirstDevice;
+  if (code == s.secondDevice) return kDevSwitchIconSecondDevice;
+  return 0.0;
+}
+
+void DevSelectSwitchClick() {
+  const ServiceModule* srv = BoundServiceModule();
+  if (!srv) return;
+  NavcomSoundRestart(kNavcomSoundNavDevice);
+  const NavcomSettings& s = g_navcomSettings;
+  if (s.twoPosition) {
+    const int next = 1 - g_switchPosition;
+    const char* name = NavDeviceName(next == 1 ? s.secondDevice : s.firstDevice);
+    // A device that is not registered (yet) is tried again on the next click.
+    if (srv->srvSetActiveDevice(0, 0, name) == 1) g_switchPosition = next;
+  } else {
+    srv->srvCycleDevice();
+  }
+}
+
+const char* DevSelectSwitchTooltip() {
+  const ServiceModule* srv = BoundServiceModule();
+  char device[kSrvDeviceTextSize] = "";
+  if (srv) {
+    srv->srvActiveDeviceName(device, nullptr);
+    device[sizeof device - 1] = '\0';
+  }
+  std::snprintf(g_tooltip, sizeof g_tooltip, "Active Nav Device: %s",
+                srv ? device : "Unkown device");
+  return g_tooltip;
+}
+
+GAUGEHDR g_devSelectSwitchHeader = AVIONICS_GAUGE_HEADER(
+    "DEV_SELECT_SWITCH", kDevSwitchDesignSize, g_switchElements, g_switchMouse, SwitchCallback);
