@@ -1,0 +1,18 @@
+// The KI256 flight command indicator gauge of qvx_flightinst: attitude sphere, flight-director
+// command bars and the decision-height lamp and knob.
+#pragma once
+
+#include "host_abi.h"
+
+enum : unsigned {
+  kKi256BackgroundBitmap = 4352,
+  kKi256FaceBitmap = 4362,
+  kKi256OverlayBitmap = 4368,
+  kKi256DhLampBitmap = 4373,
+  kKi256CoverBitmap = 5632,
+  kKi256DhUpEvent = 66322,
+  kKi256DhDownEvent = 66321,
+  kKi256DhStep = 10,
+};
+
+extern GAUGEHDR g_ki256Header;

@@ -1,0 +1,153 @@
+#include "PropertyItem.h"
+
+#include "ControlGlobals.h"
+#include "PropertyValue.h"
+
+IMPLEMENT_DYNAMIC(KVLPropertyItem, CObject)
+
+namespace {
+
+KVLPropertyItem::LayoutStaleHandler g_layoutStale = nullptr;
+
+COLORREF WindowTextColor() {
+#ifdef _WIN32
+  return GetSysColor(COLOR_WINDOWTEXT);
+#else
+  return 0x000000;
+#endif
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Leading white space off; a lead byte of a double-byte character is never white space, and
+// its trail byte is not looked at, so only single-byte blanks are removed.
+CString TrimLeading(const CString& text) {
+  int i = 0;
+  while (i < text.GetLength() && IsBlank(text[i])) ++i;
+  return text.Mid(i);
+}
+
+// Position of sep in text, stepping over double-byte characters so a trail byte that happens
+// to equal the separator is not taken for it. -1 when absent.
+int FindSeparator(const CString& text, char sep) {
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (text[i] == sep) return i;
+#ifdef _WIN32
+    if (IsDBCSLeadByte(static_cast<BYTE>(text[i])) && i + 1 < text.GetLength()) ++i;
+#endif
+  }
+  return -1;
+}
+
+CString ValueText(const PropertyValue* value) {
+  CString text;
+  if (value) value->GetText(&text, nullptr);
+  return text;
+}
+
+// Hands the parts of text to the direct children of the row, in order.
+void SplitIntoChildren(ItemList* children, const CString& text, char sep) {
+  CString rest = text;
+  ItemCursor child(children);
+  while (!child.AtEnd()) {
+    PropertyValue* value = child.GetItem()->GetValue();
+    rest = TrimLeading(rest);
+    int at = rest.IsEmpty() ? -1 : FindSeparator(rest, sep);
+    if (at < 0) {
+      if (value) value->SetText(rest);
+      return;
+    }
+    if (value) value->SetText(rest.Left(at));
+    rest = rest.Mid(at + 1);
+    child.Next();
+  }
+  // More parts than children: the remainder is dropped.
+}
+
+}  // namespace
+
+KVLPropertyItem::KVLPropertyItem(int id) : id_(id), textColor_(WindowTextColor()) {}
+
+KVLPropertyItem::~KVLPropertyItem() { delete value_; }
+
+void KVLPropertyItem::SetLayoutStaleHandler(LayoutStaleHandler handler) { g_layoutStale = handler; }
+
+void KVLPropertyItem::SetValue(PropertyValue* value) {
+  if (value == value_) return;
+  delete value_;
+  value_ = value;
+}
+
+void KVLPropertyItem::SetLineCount(int lines) {
+  lineCount_ = lines;
+  if (owner_ && g_layoutStale) g_layoutStale(owner_);
+}
+
+void KVLPropertyItem::Release() {
+  if (--refCount_ <= 0) delete this;
+}
+
+// Base geometry: a property row's name starts after the margin and its indent; the list window
+// gives the column widths to the kinds that draw, so the base reports the whole row here.
+void KVLPropertyItem::GetNameRect(RECT* out, const RECT* row, ItemIterator it) {
+  if (!out || !row) return;
+  *out = *row;
+  out->left += GetIndent(it);
+}
+
+int KVLPropertyItem::GetIndent(ItemIterator it) {
+  if (level_ == 0) return 0;
+  return (it.HasChildren() ? level_ : level_ - 1) * (TextMargin + 9);
+}
+
+void KVLPropertyItem::GetCheckBoxRect(RECT* out, const RECT* row, ItemIterator it) {
+  if (!out || !row) return;
+  RECT name;
+  GetNameRect(&name, row, it);
+  const long side = row->bottom - row->top;
+  *out = RECT{name.left - side, row->top, name.left, row->bottom};
+}
+
+void KVLPropertyItem::Draw(CDC*, RECT, ItemIterator) {}
+
+bool KVLPropertyItem::OnSetCursor(POINT*, RECT*, ItemIterator) { return false; }
+
+void KVLPropertyItem::OnClick(ItemIterator*, POINT*, RECT*) {}
+
+void KVLPropertyItem::UpdateFromChildren(ItemIterator it) {
+  ItemList* children = it.GetChildList();
+  if (!value_ || !children) return;
+  const char sep = value_->GetSeparator();
+  CString joined;
+  bool first = true;
+  for (ItemCursor child(children); !child.AtEnd(); child.Next()) {
+    if (!first) {
+      joined += sep;
+      joined += ' ';
+    }
+    joined += ValueText(child.GetItem()->GetValue());
+    first = false;
+  }
+  value_->SetText(joined);
+}
+
+void ApplyCompositeRule(ItemIterator it, bool* guard) {
+  KVLPropertyItem* item = it.GetItem();
+  if (!item || (guard && *guard)) return;
+  bool localGuard = false;
+  bool* flag = guard ? guard : &localGuard;
+  *flag = true;
+  PropertyValue* value = item->GetValue();
+  if (value && it.HasChildren()) {
+    SplitIntoChildren(it.GetChildList(), ValueText(value), value->GetSeparator());
+    item->UpdateFromChildren(it);
+  }
+  if (it.HasParent()) {
+    ItemIterator parent;
+    it.GetParent(&parent);
+    if (KVLPropertyItem* up = parent.GetItem()) up->UpdateFromChildren(parent);
+  }
+  *flag = false;
+}
