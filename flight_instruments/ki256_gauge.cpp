@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "flight_gauge_common.h"
 #include "flight_lighting.h"
 #include "flight_settings.h"
 #include "flight_sounds.h"
@@ -52,11 +53,7 @@ FLOAT64 Read(Ki256Token t) {
 }
 
 void BindVars() {
-  for (int i = 0; i < kTokenCount; ++i) {
-    g_vars[i] = MODULE_VAR{};
-    g_vars[i].id = kTokenIds[i];
-    PanelInitializeVar(&g_vars[i]);
-  }
+  FlightBindTokens(g_vars, kTokenIds, kTokenCount);
   g_varsBound = true;
 }
 
@@ -136,12 +133,7 @@ void Connect() {
   InitHostVarsD();
   BindVars();
   Ki256Init(&g_ki256);
-  if (BindServiceModule(kServiceModuleMinVersion) == 1) {
-    KeyClientClose(&g_keyClient);  // a second connect must not leak the first client
-    g_keyClient = KeyClientOpen(KeyCallbackDrain);
-    LoadKeyBindingsNone(kFlightInstrumentsIniFile);
-    KeyClientActivate(g_keyClient);
-  }
+  FlightOpenKeyClient(&g_keyClient);
   LoadFlightInstrumentSettingsOnce(kGaugeTypeKi256);
   g_ki256.powered = Read(kAvionics773);
   GfxSetClearColor(0, 0);

@@ -1,0 +1,16 @@
+// The KA51 slaving accessory of qvx_flightinst: slave/free switch, spring-loaded calibration
+// switch and slaving meter of the KI525 compass system. No drawn face: bitmaps only.
+#pragma once
+
+#include "host_abi.h"
+
+enum : unsigned {
+  kKa51BackgroundBitmap = 6400,
+  kKa51CalSwitchBitmap = 6405,  // three images: counter-clockwise, centre, clockwise
+  kKa51ModeSwitchBitmap = 6410,  // two images: slave, free
+  kKa51MeterBitmap = 6416,
+  kKa51VerticalBitmapOffset = 32,  // the vertical layout's bitmaps: 6432, 6437, 6442, 6448
+  kKa51SwitchPeriodMs = 1000,
+};
+
+extern GAUGEHDR g_ka51Header;
