@@ -139,12 +139,12 @@ ELEMENT_STATIC_IMAGE g_background = {
 PELEMENT_HEADER g_elements[] = KA51_NEXT(g_background);
 
 MOUSE_ARG g_modeTooltipArgs[] = {
-    {{MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, ModeTooltip},
-    {{MODULE_VAR_NONE}}};
+    MOUSE_STRING_ARG(ModeTooltip),
+    MOUSE_ARG_END};
 MOUSE_ARG g_calTooltipArgs[] = {
-    {{MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, ModeTooltip},
-    {{MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, CalTooltip},
-    {{MODULE_VAR_NONE}}};
+    MOUSE_STRING_ARG(ModeTooltip),
+    MOUSE_STRING_ARG(CalTooltip),
+    MOUSE_ARG_END};
 
 const int kModeRow = 2, kCalRow = 4;  // the switches' function rows
 MOUSERECT g_mouse[] = {

@@ -232,8 +232,8 @@ ELEMENT_STATIC_IMAGE g_background =
 PELEMENT_HEADER g_elements[] = KI256_NEXT(g_background);
 
 MOUSE_ARG g_dhTooltipArgs[] = {
-    {{MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, DhTooltip},
-    {{MODULE_VAR_NONE}}};
+    MOUSE_STRING_ARG(DhTooltip),
+    MOUSE_ARG_END};
 
 MOUSERECT g_mouse[] = {
     MOUSE_PARENT_ROW(0, 0, 500, 475),

@@ -91,11 +91,11 @@ PCSTRINGZ FSAPI RightTooltipText(FLOAT64, ID, PCSTRINGZ, PMODULE_VAR, PGAUGEHDR)
 }
 
 MOUSE_ARG leftTooltipArgs[] = {
-    {{MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, LeftTooltipText},
-    {{MODULE_VAR_NONE}}};
+    MOUSE_STRING_ARG(LeftTooltipText),
+    MOUSE_ARG_END};
 MOUSE_ARG rightTooltipArgs[] = {
-    {{MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, RightTooltipText},
-    {{MODULE_VAR_NONE}}};
+    MOUSE_STRING_ARG(RightTooltipText),
+    MOUSE_ARG_END};
 
 char leftTooltip[] = "Left Fuel Selector (%1!s!%)";
 char rightTooltip[] = "Right Fuel Selector (%1!s!%)";

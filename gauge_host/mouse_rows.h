@@ -31,3 +31,9 @@
   {                                                                                         \
     MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr           \
   }
+
+// A tooltip argument whose text comes from a string callback, and the table's terminator.
+#define MOUSE_STRING_ARG(callback) \
+  { {MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, (callback) }
+#define MOUSE_ARG_END \
+  { {MODULE_VAR_NONE} }

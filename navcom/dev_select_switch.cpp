@@ -91,8 +91,8 @@ ELEMENT_STATIC_IMAGE g_baseImage = {ELEMENT_TYPE_STATIC_IMAGE,
 PELEMENT_HEADER g_switchElements[] = {reinterpret_cast<PELEMENT_HEADER>(&g_baseImage), nullptr};
 
 MOUSE_ARG g_tooltipArgs[] = {
-    {{MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, TooltipText},
-    {{MODULE_VAR_NONE}}};
+    MOUSE_STRING_ARG(TooltipText),
+    MOUSE_ARG_END};
 
 MOUSERECT g_switchMouse[] = {
     MOUSE_PARENT_ROW(0, 0, kDevSwitchDesignSize, kDevSwitchDesignSize),

@@ -31,11 +31,11 @@ constexpr uint32_t kSize = 1024;
 // and a little noise, so the encoder meets both flat and busy blocks.
 ArgbImage PaintTemplate() {
   ArgbImage image(kSize, kSize);
-  uint32_t seed = 12345;
+  uint32_t lcg = 12345;
   for (uint32_t y = 0; y < kSize; ++y)
     for (uint32_t x = 0; x < kSize; ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      int noise = int(seed >> 28) - 8;
+      lcg = lcg * 1664525u + 1013904223u;
+      int noise = int(lcg >> 28) - 8;
       int r = 40 + int(150.0 * y / kSize), g = 60 + int(100.0 * x / kSize), b = 180;
       if ((y / 96) % 3 == 1) r = 200, g = 30, b = 30;                   // stripe
       if (x % 128 == 0 || y % 160 == 0) r = g = b = 20;                 // panel lines

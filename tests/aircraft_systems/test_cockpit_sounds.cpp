@@ -37,9 +37,9 @@ unsigned char SeedOf(const std::string& name) {
   return static_cast<unsigned char>(sum);
 }
 
-std::vector<unsigned char> FileWave(unsigned char seed) {
+std::vector<unsigned char> FileWave(unsigned char first) {
   WaveBytes c;
-  c.Chunk("fmt ", PcmFormat(1, 22050, 16)).Chunk("data", Samples(256, seed));
+  c.Chunk("fmt ", PcmFormat(1, 22050, 16)).Chunk("data", Samples(256, first));
   return RiffWave(c);
 }
 

@@ -40,9 +40,9 @@ inline std::vector<unsigned char> PcmFormat(uint16_t channels, uint32_t rate, ui
   return f.bytes;
 }
 
-inline std::vector<unsigned char> Samples(size_t n, unsigned char seed) {
+inline std::vector<unsigned char> Samples(size_t n, unsigned char first) {
   std::vector<unsigned char> s(n);
-  for (size_t i = 0; i < n; ++i) s[i] = static_cast<unsigned char>(seed + i * 7);
+  for (size_t i = 0; i < n; ++i) s[i] = static_cast<unsigned char>(first + i * 7);
   return s;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host_fixture.h"
+#include "panel_elements.h"
 #include "qvxsrv_testing.h"
 #include "sim_host.h"
 
@@ -45,9 +46,7 @@ class Ka51InHost : public ::testing::Test {
     srv.Unload();
   }
   PELEMENT_HEADER Element(int index) {
-    PELEMENT_HEADER e = host.Header(ka)->elements_list[0];
-    for (int i = 0; i < index; ++i) e = e->next_element[0];
-    return e;
+    return ElementGetNth(host.Header(ka)->elements_list[0], index);
   }
   int Icon(int index) { return reinterpret_cast<ELEMENT_ICON*>(Element(index))->cur_icon; }
   const ELEMENT_SLIDER* Meter() { return reinterpret_cast<ELEMENT_SLIDER*>(Element(3)); }

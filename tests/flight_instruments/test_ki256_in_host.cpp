@@ -9,6 +9,7 @@
 
 #include "flight_probe.h"
 #include "host_fixture.h"
+#include "panel_elements.h"
 #include "qvxsrv_testing.h"
 #include "shared_systems_block.h"
 #include "sim_host.h"
@@ -66,9 +67,7 @@ class Ki256InHost : public ::testing::Test {
     srv.Unload();
   }
   PELEMENT_HEADER Element(int index) {
-    PELEMENT_HEADER e = host.Header(ki)->elements_list[0];
-    for (int i = 0; i < index; ++i) e = e->next_element[0];
-    return e;
+    return ElementGetNth(host.Header(ki)->elements_list[0], index);
   }
   int Icon(int index) { return reinterpret_cast<ELEMENT_ICON*>(Element(index))->cur_icon; }
   void Render() {

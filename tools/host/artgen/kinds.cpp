@@ -18,9 +18,9 @@ const Rgb kWhite{240, 240, 240};
 const Rgb kTransparent{0, 0, 0};
 
 // Deterministic per-pixel noise in -1..1.
-float Noise(int x, int y, uint32_t seed) {
+float Noise(int x, int y, uint32_t salt) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               seed * 2246822519u;
+               salt * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   h ^= h >> 16;
   return (h & 0xFFFF) / 32767.5f - 1.0f;
