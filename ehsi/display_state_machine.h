@@ -64,9 +64,9 @@ struct DisplayStateMachine {
   DisplayState* previous;
   TickTimer timer;  // the machine's own timer; its expiry goes to the top state
   DisplayEventQueue queue;
-  int32_t pageCode;                    // set by each state at its entry
-  const DisplayStartBlock* startBlock; // read by the top state at its entry
-  uint32_t pageStartMs;                // free for the current state
+  int32_t pageCode;                     // set by each state at its entry
+  const DisplayStartBlock* startBlock;  // read by the top state at its entry
+  uint32_t pageStartMs;                 // free for the current state
 };
 
 // The machine being dispatched, or null outside the dispatching operations. State handlers reach

@@ -25,8 +25,8 @@ const YesNoKey kYesNoBefore[] = {
     {"DisplayGpsNames", &EhsiSettings::displayGpsNames, 0},
 };
 const YesNoKey kYesNoAfter[] = {
-    {"Screws", &EhsiSettings::screws, 0},         {"PopupMaster", &EhsiSettings::popupMaster, 0},
-    {"ClearMain", &EhsiSettings::clearMain, 0},   {"SlaveMode", &EhsiSettings::slaveMode, 1},
+    {"Screws", &EhsiSettings::screws, 0},       {"PopupMaster", &EhsiSettings::popupMaster, 0},
+    {"ClearMain", &EhsiSettings::clearMain, 0}, {"SlaveMode", &EhsiSettings::slaveMode, 1},
     {"FsMaster", &EhsiSettings::fsMaster, 0},
 };
 
@@ -34,9 +34,9 @@ const struct {
   const char* key;
   uint32_t defaultValue;
 } kColours[] = {
-    {"colorGreen", 0x3BF204},  {"colorCyan", 0x95F4FA},   {"colorWhite", 0xFDFFC7},
-    {"colorRed", 0xFF4E15},    {"colorAmber", 0xFF982C},  {"colorYellow", 0xFFEE32},
-    {"colorMagenta", 0xE6587F}, {"colorBlue", 0x5A8CFF}, {"colorPurple", 0xA96DFF},
+    {"colorGreen", 0x3BF204},   {"colorCyan", 0x95F4FA},  {"colorWhite", 0xFDFFC7},
+    {"colorRed", 0xFF4E15},     {"colorAmber", 0xFF982C}, {"colorYellow", 0xFFEE32},
+    {"colorMagenta", 0xE6587F}, {"colorBlue", 0x5A8CFF},  {"colorPurple", 0xA96DFF},
 };
 static_assert(sizeof(kColours) / sizeof(kColours[0]) == 9, "palette entries 0..8");
 
@@ -44,8 +44,8 @@ static_assert(sizeof(kColours) / sizeof(kColours[0]) == 9, "palette entries 0..8
 const struct {
   int32_t a, b;
 } kVolumes[kEhsiSoundCount] = {
-    {0, 0}, {-2300, -1300}, {-2300, -1300}, {-2300, -1300}, {-2800, -1800}, {-200, -30},
-    {-200, -800},
+    {0, 0},         {-2300, -1300}, {-2300, -1300}, {-2300, -1300},
+    {-2800, -1800}, {-200, -30},    {-200, -800},
 };
 
 template <size_t N>

@@ -20,10 +20,10 @@ static int32_t nextStep = 1;
 
 namespace {
 
-constexpr double kBandRad = 0.046542113386515455;     // 2.6667 degrees
-constexpr double kVorBandRad = 0.09017534468637368;   // 5.1667 degrees
-constexpr double kRangeRad = 0.0436332312998575;      // 2.5 degrees of arc
-constexpr double kVorRangeRad = 0.087266462599715;    // 5 degrees of arc
+constexpr double kBandRad = 0.046542113386515455;    // 2.6667 degrees
+constexpr double kVorBandRad = 0.09017534468637368;  // 5.1667 degrees
+constexpr double kRangeRad = 0.0436332312998575;     // 2.5 degrees of arc
+constexpr double kVorRangeRad = 0.087266462599715;   // 5 degrees of arc
 constexpr double kNmPerRad = 3437.7467707849974;
 
 // Search window around the aircraft, in file units (longitude west positive).
@@ -125,9 +125,15 @@ void ScanPoints(const Window& w, int table, uint32_t tag) {
 
 uint32_t IntersectionClassBits(int32_t classWord) {
   switch (classWord & 7) {
-    case 1: case 2: case 5: return 0x400;
-    case 6: case 7: return 0x800 | 0x1000;
-    default: return 0;
+    case 1:
+    case 2:
+    case 5:
+      return 0x400;
+    case 6:
+    case 7:
+      return 0x800 | 0x1000;
+    default:
+      return 0;
   }
 }
 
@@ -156,13 +162,20 @@ void PublishPoints() {
 
 uint32_t AreaClassOf(uint16_t type) {
   switch (type) {
-    case 3: return kAreaClassB;
-    case 4: return kAreaClassC;
-    case 14: return kAreaMoa;
-    case 15: return kAreaRestricted;
-    case 17: return kAreaWarning;
-    case 16: return kAreaAlways;
-    default: return 0;
+    case 3:
+      return kAreaClassB;
+    case 4:
+      return kAreaClassC;
+    case 14:
+      return kAreaMoa;
+    case 15:
+      return kAreaRestricted;
+    case 17:
+      return kAreaWarning;
+    case 16:
+      return kAreaAlways;
+    default:
+      return 0;
   }
 }
 

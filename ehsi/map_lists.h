@@ -9,8 +9,14 @@ enum { kMapListCapacity = 1024 };
 
 // Table tags and area classes in the high 4 bits of a reference.
 enum : uint32_t { kMapTagAirport = 1, kMapTagVor = 2, kMapTagNdb = 3, kMapTagIntersection = 4 };
-enum : uint32_t { kAreaClassB = 1, kAreaClassC = 2, kAreaMoa = 3, kAreaRestricted = 4,
-                  kAreaWarning = 5, kAreaAlways = 6 };
+enum : uint32_t {
+  kAreaClassB = 1,
+  kAreaClassC = 2,
+  kAreaMoa = 3,
+  kAreaRestricted = 4,
+  kAreaWarning = 5,
+  kAreaAlways = 6
+};
 inline uint32_t MapRefTag(uint32_t reference) { return reference >> 28; }
 inline uint32_t MapRefOffset(uint32_t reference) { return reference & 0x0FFFFFFFu; }
 

@@ -23,8 +23,7 @@ static bool Inside(uint64_t offset, uint64_t length, size_t size) {
 }
 
 static const size_t kFixedRecordSize[kNavDbTableCount] = {
-    0, sizeof(NavDbPoint), sizeof(NavDbPoint), sizeof(NavDbShortPoint), 0,
-    sizeof(NavDbShortPoint)};
+    0, sizeof(NavDbPoint), sizeof(NavDbPoint), sizeof(NavDbShortPoint), 0, sizeof(NavDbShortPoint)};
 
 // Airports and areas: variable-length records, each at least its fixed part plus its items.
 static bool CheckChain(const uint8_t* base, size_t size, const NavDbTable& t, const char* what,

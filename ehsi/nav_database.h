@@ -18,8 +18,15 @@ struct NavDbTable {
   uint32_t count;
 };
 
-enum NavDbTableIndex { kNavDbAirports, kNavDbVors, kNavDbNdbs, kNavDbIntersections,
-                       kNavDbAreas, kNavDbSixth, kNavDbTableCount };
+enum NavDbTableIndex {
+  kNavDbAirports,
+  kNavDbVors,
+  kNavDbNdbs,
+  kNavDbIntersections,
+  kNavDbAreas,
+  kNavDbSixth,
+  kNavDbTableCount
+};
 
 struct NavDbHeader {
   uint32_t unused0;
@@ -48,10 +55,10 @@ struct NavDbRunway {
   uint8_t number;      // 1..36 (0 = 36); 37..40 the pairs N/S, E/W, SE/NW, NE/SW
   uint8_t designator;  // low 2 bits the letters; 4 = not drawn
   uint8_t unused14;
-  uint8_t surface;     // bit number in the surface masks
+  uint8_t surface;  // bit number in the surface masks
   uint16_t lengthFt;
   uint8_t unused18[4];
-  uint16_t heading;    // 65536 = 360 degrees
+  uint16_t heading;  // 65536 = 360 degrees
   uint8_t unused24[12];
 };
 
@@ -105,13 +112,12 @@ static_assert(sizeof(NavDbAirport) == 64 && offsetof(NavDbAirport, ident) == 16 
                   offsetof(NavDbAirport, runwayCount) == 61,
               "airport layout");
 static_assert(sizeof(NavDbRunway) == 36 && offsetof(NavDbRunway, number) == 12 &&
-                  offsetof(NavDbRunway, designator) == 13 &&
-                  offsetof(NavDbRunway, surface) == 15 && offsetof(NavDbRunway, lengthFt) == 16 &&
-                  offsetof(NavDbRunway, heading) == 22,
+                  offsetof(NavDbRunway, designator) == 13 && offsetof(NavDbRunway, surface) == 15 &&
+                  offsetof(NavDbRunway, lengthFt) == 16 && offsetof(NavDbRunway, heading) == 22,
               "runway layout");
 static_assert(sizeof(NavDbPoint) == 36 && offsetof(NavDbPoint, ident) == 8 &&
-                  offsetof(NavDbPoint, secondText) == 14 &&
-                  offsetof(NavDbPoint, classByte) == 31 && offsetof(NavDbPoint, byte32) == 32,
+                  offsetof(NavDbPoint, secondText) == 14 && offsetof(NavDbPoint, classByte) == 31 &&
+                  offsetof(NavDbPoint, byte32) == 32,
               "point layout");
 static_assert(sizeof(NavDbShortPoint) == 20 && offsetof(NavDbShortPoint, byte8) == 8 &&
                   offsetof(NavDbShortPoint, ident) == 10 &&

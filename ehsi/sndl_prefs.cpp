@@ -20,22 +20,26 @@ struct PrefsValue {
 };
 
 #define SNDL_FIELD(field) offsetof(SndlPrefs, field)
-#define SNDL_MODE_SET(n)                                                                     \
-  {"sndlPrefs.sndlModesAB[" #n "].modeArc", SNDL_FIELD(sndlModesAB[n].modeArc), 0, 0, 1},   \
-  {"sndlPrefs.sndlModesAB[" #n "].brgPointers", SNDL_FIELD(sndlModesAB[n].brgPointers), 0, \
-   0, 3},                                                                                    \
-  {"sndlPrefs.sndlModesAB[" #n "].brgIdx1", SNDL_FIELD(sndlModesAB[n].brgIdx1), -2, -2,    \
-   kSndlNavSources - 1},                                                                     \
-  {"sndlPrefs.sndlModesAB[" #n "].brgIdx2", SNDL_FIELD(sndlModesAB[n].brgIdx2), -2, -2,    \
-   kSndlNavSources - 1},                                                                     \
-  {"sndlPrefs.sndlModesAB[" #n "].sndlMapMemIdx", SNDL_FIELD(sndlModesAB[n].sndlMapMemIdx), \
-   0, 0, kSndlMapMemories - 1},                                                              \
-  {"sndlPrefs.sndlModesAB[" #n "].sndlMapRangeIdx",                                          \
-   SNDL_FIELD(sndlModesAB[n].sndlMapRangeIdx), 1, 1, 19}
-#define SNDL_MAP_MEMORY(n, filter, rwyl)                                                       \
-  {"sndlPrefs.sndlMapMem[" #n "].modes", SNDL_FIELD(sndlMapMem[n].modes), filter, 0,         \
-   kMapFilterBits},                                                                          \
-  {"sndlPrefs.sndlMapMem[" #n "].rwylIdx", SNDL_FIELD(sndlMapMem[n].rwylIdx), rwyl, 0, 7}
+#define SNDL_MODE_SET(n)                                                                           \
+  {"sndlPrefs.sndlModesAB[" #n "].modeArc", SNDL_FIELD(sndlModesAB[n].modeArc), 0, 0, 1},          \
+      {"sndlPrefs.sndlModesAB[" #n "].brgPointers", SNDL_FIELD(sndlModesAB[n].brgPointers), 0, 0,  \
+       3},                                                                                         \
+      {"sndlPrefs.sndlModesAB[" #n "].brgIdx1", SNDL_FIELD(sndlModesAB[n].brgIdx1), -2, -2,        \
+       kSndlNavSources - 1},                                                                       \
+      {"sndlPrefs.sndlModesAB[" #n "].brgIdx2", SNDL_FIELD(sndlModesAB[n].brgIdx2), -2, -2,        \
+       kSndlNavSources - 1},                                                                       \
+      {"sndlPrefs.sndlModesAB[" #n "].sndlMapMemIdx", SNDL_FIELD(sndlModesAB[n].sndlMapMemIdx), 0, \
+       0, kSndlMapMemories - 1},                                                                   \
+  {                                                                                                \
+    "sndlPrefs.sndlModesAB[" #n "].sndlMapRangeIdx", SNDL_FIELD(sndlModesAB[n].sndlMapRangeIdx),   \
+        1, 1, 19                                                                                   \
+  }
+#define SNDL_MAP_MEMORY(n, filter, rwyl)                                                  \
+  {"sndlPrefs.sndlMapMem[" #n "].modes", SNDL_FIELD(sndlMapMem[n].modes), filter, 0,      \
+   kMapFilterBits},                                                                       \
+  {                                                                                       \
+    "sndlPrefs.sndlMapMem[" #n "].rwylIdx", SNDL_FIELD(sndlMapMem[n].rwylIdx), rwyl, 0, 7 \
+  }
 
 // The stored order; the names are the stored value names.
 const PrefsValue kValues[kSndlPrefsValues] = {

@@ -8,7 +8,7 @@ int32_t g_strikeCountShown;
 namespace {
 
 constexpr int32_t kSlotMask = kStrikeSlots - 1;
-constexpr double kNearFieldUnits = 9544371.0;  // 48 nautical miles
+constexpr double kNearFieldUnits = 9544371.0;      // 48 nautical miles
 constexpr double kNearFieldScale = 1.0477379e-07;  // 1 / 9544371
 constexpr double kCellLatScale = 2.495321272613849e-08;
 constexpr double kCellLonScale = -2.3283064365386963e-10;  // -2^-32
@@ -100,11 +100,15 @@ int32_t CellStrike(const WeatherCell& cell, StrikePollState* st, int32_t jitterL
   }
   const int64_t cleared = ~static_cast<int64_t>(0xFFFF);
   Strike k;
-  k.rawLat = AddAngle(WrapAngle(static_cast<double>(cell.lat & cleared) * kCellLatScale), jitterLat);
-  k.rawLon = AddAngle(WrapAngle(static_cast<double>(cell.lon & cleared) * kCellLonScale), jitterLon);
+  k.rawLat =
+      AddAngle(WrapAngle(static_cast<double>(cell.lat & cleared) * kCellLatScale), jitterLat);
+  k.rawLon =
+      AddAngle(WrapAngle(static_cast<double>(cell.lon & cleared) * kCellLonScale), jitterLon);
   // Differences taken on the circle, so that a cell across the date line is still near.
-  int64_t dLat = static_cast<int32_t>(static_cast<uint32_t>(k.rawLat) - static_cast<uint32_t>(st->refLat));
-  int64_t dLon = static_cast<int32_t>(static_cast<uint32_t>(k.rawLon) - static_cast<uint32_t>(st->refLon));
+  int64_t dLat =
+      static_cast<int32_t>(static_cast<uint32_t>(k.rawLat) - static_cast<uint32_t>(st->refLat));
+  int64_t dLon =
+      static_cast<int32_t>(static_cast<uint32_t>(k.rawLon) - static_cast<uint32_t>(st->refLon));
   double d = std::sqrt(static_cast<double>(dLat) * dLat + static_cast<double>(dLon) * dLon);
   if (d < kNearFieldUnits) {
     k.shownLat = AddAngle(st->refLat, static_cast<int64_t>(NearFieldOffset(dLat)));

@@ -31,20 +31,20 @@ extern int32_t g_strikeCountShown;  // strikes drawn in the last frame (stormsco
 
 void StrikeBufferReset();
 int32_t StrikeCount();
-int32_t StrikePush(const Strike& strike);        // 0 when full
-int32_t StrikePeekOldest(Strike* out);           // 0 when empty
-void StrikesClear();                             // CLEAR and mode OFF
+int32_t StrikePush(const Strike& strike);  // 0 when full
+int32_t StrikePeekOldest(Strike* out);     // 0 when empty
+void StrikesClear();                       // CLEAR and mode OFF
 // Drops the strikes older than a minute, oldest first (times compared across the clock's wrap;
 // strikes timed ahead of now are young).
 void StrikesAge(uint32_t nowMs);
 
 // One cell of the weather module, as read from its list.
 struct WeatherCell {
-  int32_t kind;       // 9 and 10 give strikes
-  int32_t level;      // low 4 bits used (kind 9)
-  uint8_t sizeSelect; // kind 10: non-zero takes sizeA
-  float sizeA;        // f32 at cell data 0x0C
-  float sizeB;        // f32 at cell data 0x14
+  int32_t kind;        // 9 and 10 give strikes
+  int32_t level;       // low 4 bits used (kind 9)
+  uint8_t sizeSelect;  // kind 10: non-zero takes sizeA
+  float sizeA;         // f32 at cell data 0x0C
+  float sizeB;         // f32 at cell data 0x14
   int64_t lat;
   int64_t lon;
 };
@@ -52,7 +52,7 @@ struct WeatherCell {
 // A poll's running figures.
 struct StrikePollState {
   int32_t refLat, refLon;
-  int32_t flicker;   // 0..7
+  int32_t flicker;  // 0..7
   int32_t activity;
 };
 

@@ -114,37 +114,62 @@ PCSTRINGZ FSAPI CalTooltip(FLOAT64, ID, PCSTRINGZ, PMODULE_VAR, PGAUGEHDR) {
   return "Calibrate Compass Card";
 }
 
-#define KA51_ICON(id, x, y, next, count, callback)                                           \
-  {                                                                                          \
-    ELEMENT_TYPE_ICON, id, {x, y}, {0, 0}, {0, 0}, nullptr, nullptr, next, nullptr,          \
-        IMAGE_USE_TRANSPARENCY, 0, 0, {MODULE_VAR_NONE}, nullptr,                            \
-        ICON_SWITCH_TYPE_SET_CUR_ICON, 0, 1.0, 0, count, 0, 0, nullptr, nullptr, callback, 0 \
+#define KA51_ICON(id, x, y, next, count, callback)                                               \
+  {                                                                                              \
+    ELEMENT_TYPE_ICON, id, {x, y}, {0, 0}, {0, 0}, nullptr, nullptr, next, nullptr,              \
+        IMAGE_USE_TRANSPARENCY, 0, 0, {MODULE_VAR_NONE}, nullptr, ICON_SWITCH_TYPE_SET_CUR_ICON, \
+        0, 1.0, 0, count, 0, 0, nullptr, nullptr, callback, 0                                    \
   }
 #define KA51_NEXT(e) \
   { reinterpret_cast<PELEMENT_HEADER>(&e), nullptr }
 
 // Elements in drawing order, each the first child of the one before.
-ELEMENT_SLIDER g_meterSlider = {
-    ELEMENT_TYPE_SLIDER, kKa51MeterBitmap, {95, 0}, {0, 0}, {0, 0}, nullptr, nullptr, nullptr,
-    nullptr, IMAGE_USE_TRANSPARENCY, 0, 0, {MODULE_VAR_NONE}, nullptr, kMeterTravel, nullptr,
-    {MODULE_VAR_NONE}, nullptr, kMeterTravel, nullptr, {}, nullptr, MeterX, MeterY, 0.0, 0.0};
+ELEMENT_SLIDER g_meterSlider = {ELEMENT_TYPE_SLIDER,
+                                kKa51MeterBitmap,
+                                {95, 0},
+                                {0, 0},
+                                {0, 0},
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                IMAGE_USE_TRANSPARENCY,
+                                0,
+                                0,
+                                {MODULE_VAR_NONE},
+                                nullptr,
+                                kMeterTravel,
+                                nullptr,
+                                {MODULE_VAR_NONE},
+                                nullptr,
+                                kMeterTravel,
+                                nullptr,
+                                {},
+                                nullptr,
+                                MeterX,
+                                MeterY,
+                                0.0,
+                                0.0};
 PELEMENT_HEADER g_calNext[] = KA51_NEXT(g_meterSlider);
 ELEMENT_ICON g_calSwitch = KA51_ICON(kKa51CalSwitchBitmap, 236, 0, g_calNext, 3, SwitchValue);
 PELEMENT_HEADER g_modeNext[] = KA51_NEXT(g_calSwitch);
 ELEMENT_ICON g_modeSwitch = KA51_ICON(kKa51ModeSwitchBitmap, 142, 0, g_modeNext, 2, ModeValue);
 PELEMENT_HEADER g_backgroundNext[] = KA51_NEXT(g_modeSwitch);
-ELEMENT_STATIC_IMAGE g_background = {
-    ELEMENT_TYPE_STATIC_IMAGE, kKa51BackgroundBitmap, {0, 0}, {0, 0}, {0, 0}, nullptr, nullptr,
-    g_backgroundNext, nullptr, 0};
+ELEMENT_STATIC_IMAGE g_background = {ELEMENT_TYPE_STATIC_IMAGE,
+                                     kKa51BackgroundBitmap,
+                                     {0, 0},
+                                     {0, 0},
+                                     {0, 0},
+                                     nullptr,
+                                     nullptr,
+                                     g_backgroundNext,
+                                     nullptr,
+                                     0};
 PELEMENT_HEADER g_elements[] = KA51_NEXT(g_background);
 
-MOUSE_ARG g_modeTooltipArgs[] = {
-    MOUSE_STRING_ARG(ModeTooltip),
-    MOUSE_ARG_END};
-MOUSE_ARG g_calTooltipArgs[] = {
-    MOUSE_STRING_ARG(ModeTooltip),
-    MOUSE_STRING_ARG(CalTooltip),
-    MOUSE_ARG_END};
+MOUSE_ARG g_modeTooltipArgs[] = {MOUSE_STRING_ARG(ModeTooltip), MOUSE_ARG_END};
+MOUSE_ARG g_calTooltipArgs[] = {MOUSE_STRING_ARG(ModeTooltip), MOUSE_STRING_ARG(CalTooltip),
+                                MOUSE_ARG_END};
 
 const int kModeRow = 2, kCalRow = 4;  // the switches' function rows
 MOUSERECT g_mouse[] = {
@@ -153,10 +178,9 @@ MOUSERECT g_mouse[] = {
     MOUSE_FUNCTION_ROW(142, 0, 90, 227, CURSOR_HAND, MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE,
                        ModeMouse),
     MOUSE_TOOLTIP_ROW("%2!s!", 2, g_calTooltipArgs),
-    MOUSE_FUNCTION_ROW(236, 0, 90, 227, CURSOR_HAND,
-                       MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE | MOUSE_LEFTRELEASE |
-                           MOUSE_RIGHTRELEASE,
-                       CalMouse),
+    MOUSE_FUNCTION_ROW(
+        236, 0, 90, 227, CURSOR_HAND,
+        MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE | MOUSE_LEFTRELEASE | MOUSE_RIGHTRELEASE, CalMouse),
     MOUSE_LIST_END,
 };
 

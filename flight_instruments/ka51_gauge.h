@@ -6,7 +6,7 @@
 
 enum : unsigned {
   kKa51BackgroundBitmap = 6400,
-  kKa51CalSwitchBitmap = 6405,  // three images: counter-clockwise, centre, clockwise
+  kKa51CalSwitchBitmap = 6405,   // three images: counter-clockwise, centre, clockwise
   kKa51ModeSwitchBitmap = 6410,  // two images: slave, free
   kKa51MeterBitmap = 6416,
   kKa51VerticalBitmapOffset = 32,  // the vertical layout's bitmaps: 6432, 6437, 6442, 6448

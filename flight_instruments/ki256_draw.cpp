@@ -146,8 +146,8 @@ void DrawBankScale(double bank) {
 GfxPoint Add(GfxPoint p, float dx, float dy) { return GfxPoint{p.x + dx, p.y + dy}; }
 
 void DrawCommandBars(const Ki256DrawArgs& a) {
-  const float yc = 200.0f + static_cast<float>(a.barAngle) +
-                   kPixelsPerDegree * static_cast<float>(a.pitchError);
+  const float yc =
+      200.0f + static_cast<float>(a.barAngle) + kPixelsPerDegree * static_cast<float>(a.pitchError);
   const double r = Ki256Clamp(Ki256Wrap180(a.bank - a.rollCommand), -30.0, 30.0);
   GfxSetTransform(static_cast<float>(r), kCx, yc);
 
@@ -160,8 +160,7 @@ void DrawCommandBars(const Ki256DrawArgs& a) {
   Polygon(armA2, 4, false);
   const GfxPoint B = GfxTransformPoint(GfxPoint{98.0f, yc + 14.5f});
   const GfxPoint armB1[] = {Add(B, -2, 0), B, Add(B, -13, 98), Add(B, -15, 98)};
-  const GfxPoint armB2[] = {Add(B, -15, 98), Add(B, -120, -28), Add(B, -118, -28),
-                            Add(B, -13, 98)};
+  const GfxPoint armB2[] = {Add(B, -15, 98), Add(B, -120, -28), Add(B, -118, -28), Add(B, -13, 98)};
   Polygon(armB1, 4, false);
   Polygon(armB2, 4, false);
 
@@ -198,7 +197,6 @@ void DrawFixedParts() {
 }
 
 }  // namespace
-
 
 const uint16_t* Ki256SphereImage() {
   if (!g_sphereReady) {

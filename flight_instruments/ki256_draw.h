@@ -8,11 +8,11 @@
 enum : unsigned { kKi256SphereSide = 256, kKi256SphereStride = 256 };
 
 struct Ki256DrawArgs {
-  double bank, pitch;   // degrees
-  double barAngle;      // 0 in view, 150 stowed
-  double rollCommand;   // degrees
-  double pitchError;    // degrees, [-25, 25]
-  int flightDirector;   // the bars are drawn only when on
+  double bank, pitch;  // degrees
+  double barAngle;     // 0 in view, 150 stowed
+  double rollCommand;  // degrees
+  double pitchError;   // degrees, [-25, 25]
+  int flightDirector;  // the bars are drawn only when on
 };
 
 // srvImageDraw, or null without the service module (the sphere is then left out).

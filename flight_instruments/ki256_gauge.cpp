@@ -160,7 +160,6 @@ void Disconnect() {
   if (BoundServiceModule()) KeyClientClose(&g_keyClient);
 }
 
-
 FLOAT64 FSAPI DhLampValue(ELEMENT_ICON*) {
   try {
     return Ki256LampValue(&g_ki256);
@@ -203,16 +202,13 @@ PCSTRINGZ FSAPI DhTooltip(FLOAT64, ID, PCSTRINGZ, PMODULE_VAR, PGAUGEHDR) {
 }
 
 #define KI256_ICON(id, x, y, next, callback)                                                     \
-  {                                                                                        \
-    ELEMENT_TYPE_ICON, id, {x, y}, {0, 0}, {0, 0}, nullptr, nullptr, next, nullptr,     \
-        IMAGE_USE_TRANSPARENCY, 0, 0, {MODULE_VAR_NONE}, nullptr,                          \
-        ICON_SWITCH_TYPE_SET_CUR_ICON, 0, 1.0, 0, 1, 0, 0, nullptr, nullptr, callback, 0   \
+  {                                                                                              \
+    ELEMENT_TYPE_ICON, id, {x, y}, {0, 0}, {0, 0}, nullptr, nullptr, next, nullptr,              \
+        IMAGE_USE_TRANSPARENCY, 0, 0, {MODULE_VAR_NONE}, nullptr, ICON_SWITCH_TYPE_SET_CUR_ICON, \
+        0, 1.0, 0, 1, 0, 0, nullptr, nullptr, callback, 0                                        \
   }
-#define KI256_IMAGE(id, x, y, next, flags)                                                  \
-  {                                                                                         \
-    ELEMENT_TYPE_STATIC_IMAGE, id, {x, y}, {0, 0}, {0, 0}, nullptr, nullptr, next, nullptr, \
-        flags                                                                               \
-  }
+#define KI256_IMAGE(id, x, y, next, flags) \
+  { ELEMENT_TYPE_STATIC_IMAGE, id, {x, y}, {0, 0}, {0, 0}, nullptr, nullptr, next, nullptr, flags }
 #define KI256_NEXT(e) \
   { reinterpret_cast<PELEMENT_HEADER>(&e), nullptr }
 
@@ -227,13 +223,10 @@ PELEMENT_HEADER g_faceNext[] = KI256_NEXT(g_overlay);
 ELEMENT_STATIC_IMAGE g_face = KI256_IMAGE(kKi256FaceBitmap, 50, 38, g_faceNext,
                                           IMAGE_USE_TRANSPARENCY | IMAGE_CREATE_DIBSECTION);
 PELEMENT_HEADER g_backgroundNext[] = KI256_NEXT(g_face);
-ELEMENT_STATIC_IMAGE g_background =
-    KI256_IMAGE(kKi256BackgroundBitmap, 0, 0, g_backgroundNext, 0);
+ELEMENT_STATIC_IMAGE g_background = KI256_IMAGE(kKi256BackgroundBitmap, 0, 0, g_backgroundNext, 0);
 PELEMENT_HEADER g_elements[] = KI256_NEXT(g_background);
 
-MOUSE_ARG g_dhTooltipArgs[] = {
-    MOUSE_STRING_ARG(DhTooltip),
-    MOUSE_ARG_END};
+MOUSE_ARG g_dhTooltipArgs[] = {MOUSE_STRING_ARG(DhTooltip), MOUSE_ARG_END};
 
 MOUSERECT g_mouse[] = {
     MOUSE_PARENT_ROW(0, 0, 500, 475),

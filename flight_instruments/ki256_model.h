@@ -10,9 +10,9 @@
 
 enum : uint32_t { kKi256DhLampMs = 5000 };
 
-const double kKi256StowedBars = 150.0;               // V-bar angle below the window, degrees
-const float kKi256BarSlewRate = 0.0020943952f;       // rad/ms = 120 degrees per second
-const double kKi256PitchLimit = 25.0;                // ladder and command error, degrees
+const double kKi256StowedBars = 150.0;          // V-bar angle below the window, degrees
+const float kKi256BarSlewRate = 0.0020943952f;  // rad/ms = 120 degrees per second
+const double kKi256PitchLimit = 25.0;           // ladder and command error, degrees
 const double kFeetPerMetre = 3.2808398950131235;
 
 struct Ki256State {
@@ -30,12 +30,12 @@ struct Ki256State {
 
 struct Ki256Inputs {
   int blockPresent;
-  int avionicsPower;  // the block's word 0
-  double lights;      // token 10
-  double bank, pitch; // the block's getters, else tokens 80 and 78
-  double fdOn;        // token 792
-  double fdPitch;     // token 793
-  double fdBank;      // token 794
+  int avionicsPower;      // the block's word 0
+  double lights;          // token 10
+  double bank, pitch;     // the block's getters, else tokens 80 and 78
+  double fdOn;            // token 792
+  double fdPitch;         // token 793
+  double fdBank;          // token 794
   double altitudeMetres;  // token 614
   double decisionHeight;  // token 615, feet
 };

@@ -22,7 +22,9 @@ SINT32 ReadTokenInt(GAUGE_TOKEN token) {
   return ModuleVarInt(var);
 }
 
-SINT32 NamedInt(const char* name) { return TruncateNamed(PanelGetNamed(PanelNamedVariableId(name))); }
+SINT32 NamedInt(const char* name) {
+  return TruncateNamed(PanelGetNamed(PanelNamedVariableId(name)));
+}
 
 }  // namespace
 
@@ -66,23 +68,28 @@ void SendFuelSelectorEvents() {
   FuelSelectorState& s = g_fuelSelector;
   bool changed = false;
   if (s.leftPosition != s.leftSent) {
-    if (s.leftPosition == 0) PanelSendKeyEvent(KEY_LEFT_SELECTOR_OFF, 0);
-    else if (s.leftPosition == 1 || s.leftPosition == 2) PanelSendKeyEvent(KEY_LEFT_SELECTOR_ON, 0);
+    if (s.leftPosition == 0)
+      PanelSendKeyEvent(KEY_LEFT_SELECTOR_OFF, 0);
+    else if (s.leftPosition == 1 || s.leftPosition == 2)
+      PanelSendKeyEvent(KEY_LEFT_SELECTOR_ON, 0);
     s.leftSent = s.leftPosition;
     changed = true;
   }
   if (s.rightPosition != s.rightSent) {
-    if (s.rightPosition == 0) PanelSendKeyEvent(KEY_RIGHT_SELECTOR_OFF, 0);
+    if (s.rightPosition == 0)
+      PanelSendKeyEvent(KEY_RIGHT_SELECTOR_OFF, 0);
     else if (s.rightPosition == 1 || s.rightPosition == 2)
       PanelSendKeyEvent(KEY_RIGHT_SELECTOR_ON, 0);
     s.rightSent = s.rightPosition;
     changed = true;
   }
   if (!changed) return;
-  if (s.leftPosition == 1 && s.rightPosition == 2) PanelSendKeyEvent(KEY_CROSS_FEED_LEFT_TO_RIGHT, 0);
+  if (s.leftPosition == 1 && s.rightPosition == 2)
+    PanelSendKeyEvent(KEY_CROSS_FEED_LEFT_TO_RIGHT, 0);
   else if (s.leftPosition == 2 && s.rightPosition == 1)
     PanelSendKeyEvent(KEY_CROSS_FEED_RIGHT_TO_LEFT, 0);
-  else PanelSendKeyEvent(KEY_CROSS_FEED_OFF, 0);
+  else
+    PanelSendKeyEvent(KEY_CROSS_FEED_OFF, 0);
 }
 
 namespace {
@@ -106,19 +113,27 @@ SINT32 StepRightHandle(SINT32 position, FLAGS32 flags) {
 
 const char* LeftSelectorText(SINT32 left, SINT32 right) {
   switch (left) {
-    case 0: return "Off";
-    case 1: return "Left";
-    case 2: return right == 1 ? "Left + Cross Feed" : "Left";
-    default: return "Invalid";
+    case 0:
+      return "Off";
+    case 1:
+      return "Left";
+    case 2:
+      return right == 1 ? "Left + Cross Feed" : "Left";
+    default:
+      return "Invalid";
   }
 }
 
 const char* RightSelectorText(SINT32 left, SINT32 right) {
   switch (right) {
-    case 0: return "Off";
-    case 1: return "Right";
-    case 2: return left == 1 ? "Right + Cross Feed" : "Right";
-    default: return "Invalid";
+    case 0:
+      return "Off";
+    case 1:
+      return "Right";
+    case 2:
+      return left == 1 ? "Right + Cross Feed" : "Right";
+    default:
+      return "Invalid";
   }
 }
 

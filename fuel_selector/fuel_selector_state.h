@@ -29,10 +29,10 @@ enum : GAUGE_TOKEN {
 
 // Key events the handles send (value 0).
 enum : ID32 {
-  KEY_LEFT_SELECTOR_OFF = 65955,     // 0x101A3
-  KEY_LEFT_SELECTOR_ON = 65957,      // 0x101A5
-  KEY_RIGHT_SELECTOR_OFF = 66516,    // 0x103D4
-  KEY_RIGHT_SELECTOR_ON = 66519,     // 0x103D7
+  KEY_LEFT_SELECTOR_OFF = 65955,         // 0x101A3
+  KEY_LEFT_SELECTOR_ON = 65957,          // 0x101A5
+  KEY_RIGHT_SELECTOR_OFF = 66516,        // 0x103D4
+  KEY_RIGHT_SELECTOR_ON = 66519,         // 0x103D7
   KEY_CROSS_FEED_LEFT_TO_RIGHT = 65888,  // left 1, right 2
   KEY_CROSS_FEED_RIGHT_TO_LEFT = 65889,  // left 2, right 1
   KEY_CROSS_FEED_OFF = 65887,            // every other combination

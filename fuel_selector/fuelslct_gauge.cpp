@@ -14,10 +14,8 @@ const PIXPOINT kRightPivot = {404, 243};
 const PIXPOINT kHandlePivot = {85, 85};  // the centre of the 170 x 170 handle bitmaps
 
 // Left handle: 0 points left, 1 up, 2 right. Right handle: 2 left, 1 up, 0 right.
-NONLINEARITY leftCalibration[] = {
-    {{28, 243}, 0, 0}, {{128, 143}, 1, 0}, {{228, 243}, 2, 0}};
-NONLINEARITY rightCalibration[] = {
-    {{504, 243}, 0, 0}, {{404, 143}, 1, 0}, {{304, 243}, 2, 0}};
+NONLINEARITY leftCalibration[] = {{{28, 243}, 0, 0}, {{128, 143}, 1, 0}, {{228, 243}, 2, 0}};
+NONLINEARITY rightCalibration[] = {{{504, 243}, 0, 0}, {{404, 143}, 1, 0}, {{304, 243}, 2, 0}};
 
 ELEMENT_NEEDLE rightHandle = {};
 ELEMENT_NEEDLE leftHandle = {};
@@ -49,8 +47,8 @@ struct ElementSetup {
     background.element_type = ELEMENT_TYPE_STATIC_IMAGE;
     background.resource_id = BMP_FUELSLCT_BACKGROUND;
     background.next_element = backgroundNext;
-    InitHandle(leftHandle, BMP_FUELSLCT_LEFT_HANDLE, kLeftPivot, LeftHandleValue,
-               leftCalibration, 3);
+    InitHandle(leftHandle, BMP_FUELSLCT_LEFT_HANDLE, kLeftPivot, LeftHandleValue, leftCalibration,
+               3);
     leftHandle.next_element = leftHandleNext;
     InitHandle(rightHandle, BMP_FUELSLCT_RIGHT_HANDLE, kRightPivot, RightHandleValue,
                rightCalibration, 3);
@@ -90,12 +88,8 @@ PCSTRINGZ FSAPI RightTooltipText(FLOAT64, ID, PCSTRINGZ, PMODULE_VAR, PGAUGEHDR)
   return RightSelectorText(g_fuelSelector.leftPosition, g_fuelSelector.rightPosition);
 }
 
-MOUSE_ARG leftTooltipArgs[] = {
-    MOUSE_STRING_ARG(LeftTooltipText),
-    MOUSE_ARG_END};
-MOUSE_ARG rightTooltipArgs[] = {
-    MOUSE_STRING_ARG(RightTooltipText),
-    MOUSE_ARG_END};
+MOUSE_ARG leftTooltipArgs[] = {MOUSE_STRING_ARG(LeftTooltipText), MOUSE_ARG_END};
+MOUSE_ARG rightTooltipArgs[] = {MOUSE_STRING_ARG(RightTooltipText), MOUSE_ARG_END};
 
 char leftTooltip[] = "Left Fuel Selector (%1!s!%)";
 char rightTooltip[] = "Right Fuel Selector (%1!s!%)";
@@ -118,8 +112,24 @@ char fuelslctName[] = "FUELSLCT";
 
 void FSAPI FUELSLCT_callback(PGAUGEHDR, SINT32, UINT32) {}
 
-GAUGEHDR gaugehdr_FUELSLCT = {
-    GAUGE_HEADER_VERSION_FS800, fuelslctName, fuelslctElements, GaugeQuery, GaugeInstall,
-    GaugeInitialize, GaugeUpdate, GaugeGenerate, GaugeDraw, GaugeKill, nullptr,
-    535, 0, 0, 0, nullptr, nullptr, {0, 0}, nullptr,
-    fuelslctMouse, FUELSLCT_callback};
+GAUGEHDR gaugehdr_FUELSLCT = {GAUGE_HEADER_VERSION_FS800,
+                              fuelslctName,
+                              fuelslctElements,
+                              GaugeQuery,
+                              GaugeInstall,
+                              GaugeInitialize,
+                              GaugeUpdate,
+                              GaugeGenerate,
+                              GaugeDraw,
+                              GaugeKill,
+                              nullptr,
+                              535,
+                              0,
+                              0,
+                              0,
+                              nullptr,
+                              nullptr,
+                              {0, 0},
+                              nullptr,
+                              fuelslctMouse,
+                              FUELSLCT_callback};

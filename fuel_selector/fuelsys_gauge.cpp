@@ -6,9 +6,18 @@
 
 namespace {
 
-ELEMENT_STATIC_IMAGE fuelsysBackground = {
-    ELEMENT_TYPE_STATIC_IMAGE, BMP_FUELSYS_BACKGROUND, {0, 0}, {0, 0}, {0, 0}, nullptr, nullptr,
-    nullptr, nullptr, IMAGE_USE_TRANSPARENCY, 0, 0};  // an all-black bitmap: never seen
+ELEMENT_STATIC_IMAGE fuelsysBackground = {ELEMENT_TYPE_STATIC_IMAGE,
+                                          BMP_FUELSYS_BACKGROUND,
+                                          {0, 0},
+                                          {0, 0},
+                                          {0, 0},
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          IMAGE_USE_TRANSPARENCY,
+                                          0,
+                                          0};  // an all-black bitmap: never seen
 PELEMENT_HEADER fuelsysElements[] = {reinterpret_cast<PELEMENT_HEADER>(&fuelsysBackground),
                                      nullptr};
 char fuelsysName[] = "FUELSYS";
@@ -39,10 +48,24 @@ void FSAPI FUELSYS_callback(PGAUGEHDR, SINT32 service_id, UINT32) {
   }
 }
 
-GAUGEHDR gaugehdr_FUELSYS = {
-    GAUGE_HEADER_VERSION_FS800, fuelsysName, fuelsysElements, GaugeQuery, GaugeInstall,
-    GaugeInitialize, GaugeUpdate, GaugeGenerate, GaugeDraw, GaugeKill, nullptr,
-    2, 0,  // 2 mm wide; the host scales the height from the bitmap
-    0, 0, nullptr, nullptr, {0, 0}, nullptr,
-    nullptr,  // no mouse area
-    FUELSYS_callback};
+GAUGEHDR gaugehdr_FUELSYS = {GAUGE_HEADER_VERSION_FS800,
+                             fuelsysName,
+                             fuelsysElements,
+                             GaugeQuery,
+                             GaugeInstall,
+                             GaugeInitialize,
+                             GaugeUpdate,
+                             GaugeGenerate,
+                             GaugeDraw,
+                             GaugeKill,
+                             nullptr,
+                             2,
+                             0,  // 2 mm wide; the host scales the height from the bitmap
+                             0,
+                             0,
+                             nullptr,
+                             nullptr,
+                             {0, 0},
+                             nullptr,
+                             nullptr,  // no mouse area
+                             FUELSYS_callback};

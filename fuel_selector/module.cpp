@@ -9,9 +9,13 @@ void FSAPI ModuleNothing() {}
 }  // namespace
 
 extern "C" {
-__declspec(dllexport) GAUGE_LINKAGE<2> Linkage = {
-    GAUGE_MODULE_ID, ModuleNothing, ModuleNothing, 0, 0, GAUGE_LINKAGE_VERSION,
-    {&gaugehdr_FUELSYS, &gaugehdr_FUELSLCT, nullptr}};
+__declspec(dllexport) GAUGE_LINKAGE<2> Linkage = {GAUGE_MODULE_ID,
+                                                  ModuleNothing,
+                                                  ModuleNothing,
+                                                  0,
+                                                  0,
+                                                  GAUGE_LINKAGE_VERSION,
+                                                  {&gaugehdr_FUELSYS, &gaugehdr_FUELSLCT, nullptr}};
 }
 
 // Whichever gauge the host calls them for, the element routines act on FUELSYS's list.

@@ -20,7 +20,9 @@ void Forward(Service PANELS::*service, Args... args) {
 }  // namespace
 
 void FSAPI GaugeQuery() { Forward(&PANELS::element_list_query); }
-void FSAPI GaugeInstall(PVOID resourceFile) { Forward(&PANELS::element_list_install, resourceFile); }
+void FSAPI GaugeInstall(PVOID resourceFile) {
+  Forward(&PANELS::element_list_install, resourceFile);
+}
 void FSAPI GaugeInitialize() { Forward(&PANELS::element_list_initialize); }
 void FSAPI GaugeUpdate() { Forward(&PANELS::element_list_update); }
 void FSAPI GaugeGenerate(UINT32 phase) { Forward(&PANELS::element_list_generate, phase); }

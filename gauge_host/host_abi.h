@@ -40,7 +40,7 @@ typedef float FLOAT32;
 typedef char* PSTRINGZ;
 typedef const char* PCSTRINGZ;
 typedef void* PVOID;
-typedef UINT32 COLOR32;  // a COLORREF
+typedef UINT32 COLOR32;     // a COLORREF
 typedef void* HOST_HANDLE;  // HDC, HBITMAP, HFONT, HBRUSH
 
 // --- module linkage -------------------------------------------------------------------------
@@ -231,8 +231,13 @@ enum : FLAGS {
 typedef int FAILURE_KEY;
 typedef int FAILURE_ACTION;
 enum : FAILURE_KEY { FAIL_NONE = 0 };
-enum : FAILURE_ACTION { FAIL_ACTION_NONE = 0, FAIL_ACTION_FREEZE = 1, FAIL_ACTION_ZERO = 2,
-                        FAIL_ACTION_NO_DRAW = 3, FAIL_ACTION_COVER = 4 };
+enum : FAILURE_ACTION {
+  FAIL_ACTION_NONE = 0,
+  FAIL_ACTION_FREEZE = 1,
+  FAIL_ACTION_ZERO = 2,
+  FAIL_ACTION_NO_DRAW = 3,
+  FAIL_ACTION_COVER = 4
+};
 struct FAILURE_RECORD {
   FAILURE_KEY key;
   FAILURE_ACTION action;
@@ -243,18 +248,18 @@ struct ELEMENT_HEADER;
 typedef ELEMENT_HEADER* PELEMENT_HEADER;
 typedef PELEMENT_HEADER* PPELEMENT_HEADER;
 
-#define QVX_ELEMENT_HEADER_FIELDS            \
-  ELEMENT_TYPE_ENUM element_type;            \
-  ID resource_id;                            \
-  PIXPOINT position;                         \
-  PIXPOINT previous_position;                \
-  PIXPOINT ofs;                              \
-  PGAUGEHDR gauge_header;                    \
-  PELEMENT_HEADER previous_element;          \
-  PELEMENT_HEADER* next_element;             \
-  FAILURE_RECORD* failure_systems;           \
-  FLAGS image_flags;                         \
-  FLAGS aircraft_special_instrumentation;    \
+#define QVX_ELEMENT_HEADER_FIELDS         \
+  ELEMENT_TYPE_ENUM element_type;         \
+  ID resource_id;                         \
+  PIXPOINT position;                      \
+  PIXPOINT previous_position;             \
+  PIXPOINT ofs;                           \
+  PGAUGEHDR gauge_header;                 \
+  PELEMENT_HEADER previous_element;       \
+  PELEMENT_HEADER* next_element;          \
+  FAILURE_RECORD* failure_systems;        \
+  FLAGS image_flags;                      \
+  FLAGS aircraft_special_instrumentation; \
   FLAGS reserved;
 
 struct ELEMENT_HEADER {
@@ -536,11 +541,11 @@ struct MOUSECALLBACK {
 };
 
 typedef FLOAT64(FSAPI* MOUSE_ARG_NUMERIC_CB)(FLOAT64 number, ID id, PCSTRINGZ string,
-                                            PMODULE_VAR source_var, PGAUGEHDR gauge);
-typedef ID(FSAPI* MOUSE_ARG_ID_CB)(FLOAT64 number, ID id, PCSTRINGZ string,
-                                  PMODULE_VAR source_var, PGAUGEHDR gauge);
-typedef PCSTRINGZ(FSAPI* MOUSE_ARG_STRING_CB)(FLOAT64 number, ID id, PCSTRINGZ string,
                                              PMODULE_VAR source_var, PGAUGEHDR gauge);
+typedef ID(FSAPI* MOUSE_ARG_ID_CB)(FLOAT64 number, ID id, PCSTRINGZ string, PMODULE_VAR source_var,
+                                   PGAUGEHDR gauge);
+typedef PCSTRINGZ(FSAPI* MOUSE_ARG_STRING_CB)(FLOAT64 number, ID id, PCSTRINGZ string,
+                                              PMODULE_VAR source_var, PGAUGEHDR gauge);
 
 struct MOUSE_ARG_NUMERIC_ENTRY {
   FLOAT64 source;
@@ -659,62 +664,64 @@ struct PANELS {
   UINT32 ModulePriority;
   UINT32 ModuleVersion;
 
-  PVOID reserved1_5[5];                                                         // 0-4
-  BOOL32(FSAPI* is_panel_window_visible_ident)(UINT32 panel_id);                // 5
-  PVOID reserved6;                                                              // 6
-  PVOID reserved7_17[11];                                                       // 7-17
-  void(FSAPI* element_list_query)(PELEMENT_HEADER element);                     // 18
-  void(FSAPI* element_list_install)(PELEMENT_HEADER element, PVOID resource);   // 19
-  void(FSAPI* element_list_initialize)(PELEMENT_HEADER element);                // 20
-  void(FSAPI* element_list_update)(PELEMENT_HEADER element);                    // 21
-  void(FSAPI* element_list_generate)(PELEMENT_HEADER element, UINT32 phase);    // 22
-  void(FSAPI* element_list_plot)(PELEMENT_HEADER element);                      // 23
-  void(FSAPI* element_list_erase)(PELEMENT_HEADER element);                     // 24
-  void(FSAPI* element_list_kill)(PELEMENT_HEADER element);                      // 25
-  void(FSAPI* mouse_list_install)(PMOUSERECT rect, PGAUGEHDR gauge, PPIXPOINT size);  // 26
-  void(FSAPI* mouse_list_register)(PMOUSERECT rect, PGAUGEHDR gauge);           // 27
-  void(FSAPI* mouse_list_unregister)(PMOUSERECT rect, PGAUGEHDR gauge);         // 28
-  BOOL32(FSAPI* panel_window_toggle)(UINT32 panel_id);                          // 29
-  ERR(FSAPI* trigger_key_event)(ID32 event_id, UINT32 value);                   // 30
-  void(FSAPI* register_var_by_name)(PVOID var, VAR_TYPE var_type, PSTRINGZ name);  // 31
-  void(FSAPI* initialize_var)(PMODULE_VAR module_var);                          // 32
-  void(FSAPI* initialize_var_by_name)(PMODULE_VAR module_var, PSTRINGZ name);   // 33
-  void(FSAPI* lookup_var)(PMODULE_VAR module_var);                              // 34
-  void(FSAPI* unregister_var_by_name)(PSTRINGZ name);                           // 35
-  void(FSAPI* unregister_all_named_vars)(void);                                 // 36
-  PVOID reserved18_19[2];                                                       // 37-38
-  BOOL32(FSAPI* panel_window_close_ident)(UINT32 panel_id);                     // 39
-  BOOL32(FSAPI* panel_window_open_ident)(UINT32 panel_id);                      // 40
-  void(FSAPI* panel_window_toggle_hud_color)(void);                             // 41
-  void(FSAPI* panel_window_toggle_hud_units)(void);                             // 42
-  void(FSAPI* radio_stack_popup)(void);                                         // 43
-  void(FSAPI* radio_stack_autoclose)(void);                                     // 44
-  ID(FSAPI* check_named_variable)(PCSTRINGZ name);                              // 45
-  ID(FSAPI* register_named_variable)(PCSTRINGZ name);                           // 46
-  FLOAT64(FSAPI* get_named_variable_value)(ID id);                              // 47
-  FLOAT64(FSAPI* get_named_variable_typed_value)(ID id, ENUM units);            // 48
-  void(FSAPI* set_named_variable_value)(ID id, FLOAT64 value);                  // 49
-  void(FSAPI* set_named_variable_typed_value)(ID id, FLOAT64 value, ENUM units);  // 50
-  PVOID reserved26_27[2];                                                       // 51-52
-  PCSTRINGZ(FSAPI* get_name_of_named_variable)(ID id);                          // 53
-  PVOID reserved29;                                                             // 54
-  PCSTRINGZ(FSAPI* panel_resource_string_get)(ID32 id);                         // 55
-  BOOL32(FSAPI* panel_window_toggle_menu_id)(ID32 menu_id);                     // 56
-  PVOID reserved30_31[2];                                                       // 57-58
+  PVOID reserved1_5[5];                                                                     // 0-4
+  BOOL32(FSAPI* is_panel_window_visible_ident)(UINT32 panel_id);                            // 5
+  PVOID reserved6;                                                                          // 6
+  PVOID reserved7_17[11];                                                                   // 7-17
+  void(FSAPI* element_list_query)(PELEMENT_HEADER element);                                 // 18
+  void(FSAPI* element_list_install)(PELEMENT_HEADER element, PVOID resource);               // 19
+  void(FSAPI* element_list_initialize)(PELEMENT_HEADER element);                            // 20
+  void(FSAPI* element_list_update)(PELEMENT_HEADER element);                                // 21
+  void(FSAPI* element_list_generate)(PELEMENT_HEADER element, UINT32 phase);                // 22
+  void(FSAPI* element_list_plot)(PELEMENT_HEADER element);                                  // 23
+  void(FSAPI* element_list_erase)(PELEMENT_HEADER element);                                 // 24
+  void(FSAPI* element_list_kill)(PELEMENT_HEADER element);                                  // 25
+  void(FSAPI* mouse_list_install)(PMOUSERECT rect, PGAUGEHDR gauge, PPIXPOINT size);        // 26
+  void(FSAPI* mouse_list_register)(PMOUSERECT rect, PGAUGEHDR gauge);                       // 27
+  void(FSAPI* mouse_list_unregister)(PMOUSERECT rect, PGAUGEHDR gauge);                     // 28
+  BOOL32(FSAPI* panel_window_toggle)(UINT32 panel_id);                                      // 29
+  ERR(FSAPI* trigger_key_event)(ID32 event_id, UINT32 value);                               // 30
+  void(FSAPI* register_var_by_name)(PVOID var, VAR_TYPE var_type, PSTRINGZ name);           // 31
+  void(FSAPI* initialize_var)(PMODULE_VAR module_var);                                      // 32
+  void(FSAPI* initialize_var_by_name)(PMODULE_VAR module_var, PSTRINGZ name);               // 33
+  void(FSAPI* lookup_var)(PMODULE_VAR module_var);                                          // 34
+  void(FSAPI* unregister_var_by_name)(PSTRINGZ name);                                       // 35
+  void(FSAPI* unregister_all_named_vars)(void);                                             // 36
+  PVOID reserved18_19[2];                                                                   // 37-38
+  BOOL32(FSAPI* panel_window_close_ident)(UINT32 panel_id);                                 // 39
+  BOOL32(FSAPI* panel_window_open_ident)(UINT32 panel_id);                                  // 40
+  void(FSAPI* panel_window_toggle_hud_color)(void);                                         // 41
+  void(FSAPI* panel_window_toggle_hud_units)(void);                                         // 42
+  void(FSAPI* radio_stack_popup)(void);                                                     // 43
+  void(FSAPI* radio_stack_autoclose)(void);                                                 // 44
+  ID(FSAPI* check_named_variable)(PCSTRINGZ name);                                          // 45
+  ID(FSAPI* register_named_variable)(PCSTRINGZ name);                                       // 46
+  FLOAT64(FSAPI* get_named_variable_value)(ID id);                                          // 47
+  FLOAT64(FSAPI* get_named_variable_typed_value)(ID id, ENUM units);                        // 48
+  void(FSAPI* set_named_variable_value)(ID id, FLOAT64 value);                              // 49
+  void(FSAPI* set_named_variable_typed_value)(ID id, FLOAT64 value, ENUM units);            // 50
+  PVOID reserved26_27[2];                                                                   // 51-52
+  PCSTRINGZ(FSAPI* get_name_of_named_variable)(ID id);                                      // 53
+  PVOID reserved29;                                                                         // 54
+  PCSTRINGZ(FSAPI* panel_resource_string_get)(ID32 id);                                     // 55
+  BOOL32(FSAPI* panel_window_toggle_menu_id)(ID32 menu_id);                                 // 56
+  PVOID reserved30_31[2];                                                                   // 57-58
   void(FSAPI* element_use_color)(PELEMENT_HEADER element, BOOL32 override_, UINT32 color);  // 59
-  void(FSAPI* set_gauge_flags)(PCSTRINGZ name, FLAGS32 flags);                  // 60
-  FLAGS32(FSAPI* get_gauge_flags)(PCSTRINGZ name);                              // 61
-  BOOL32(FSAPI* gauge_calculator_code_precompile)(PCSTRINGZ* compiled, UINT32* size,
-                                                  PCSTRINGZ source);            // 62
-  BOOL32(FSAPI* execute_calculator_code)(PCSTRINGZ code, FLOAT64* f_out, SINT32* i_out,
-                                         PCSTRINGZ* s_out);                     // 63
+  void(FSAPI* set_gauge_flags)(PCSTRINGZ name, FLAGS32 flags);                              // 60
+  FLAGS32(FSAPI* get_gauge_flags)(PCSTRINGZ name);                                          // 61
+  BOOL32(FSAPI* gauge_calculator_code_precompile)
+  (PCSTRINGZ* compiled, UINT32* size,
+   PCSTRINGZ source);  // 62
+  BOOL32(FSAPI* execute_calculator_code)
+  (PCSTRINGZ code, FLOAT64* f_out, SINT32* i_out,
+   PCSTRINGZ* s_out);  // 63
   BOOL32(FSAPI* format_calculator_string)(PSTRINGZ result, UINT32 size,
-                                          PCSTRINGZ format);                    // 64
-  PVOID reserved32_33[2];                                                       // 65-66
-  ENUM(FSAPI* get_units_enum)(PCSTRINGZ unit_name);                             // 67
-  ENUM(FSAPI* get_aircraft_var_enum)(PCSTRINGZ simvar_name);                    // 68
-  FLOAT64(FSAPI* aircraft_varget)(ENUM simvar, ENUM units, SINT32 index);       // 69
-  PVOID later_generations[10];                                                  // 70-79
+                                          PCSTRINGZ format);               // 64
+  PVOID reserved32_33[2];                                                  // 65-66
+  ENUM(FSAPI* get_units_enum)(PCSTRINGZ unit_name);                        // 67
+  ENUM(FSAPI* get_aircraft_var_enum)(PCSTRINGZ simvar_name);               // 68
+  FLOAT64(FSAPI* aircraft_varget)(ENUM simvar, ENUM units, SINT32 index);  // 69
+  PVOID later_generations[10];                                             // 70-79
 };
 
 #pragma pack(pop)
@@ -920,7 +927,8 @@ QVX_PIN(MOUSE_ARG, numeric_callback, 60);
 QVX_PIN(MOUSE_ARG, id_callback, 64);
 QVX_PIN(MOUSE_ARG, string_callback, 68);
 static_assert(sizeof(MOUSE_ARG_NUMERIC_ENTRY) == 16 && sizeof(MOUSE_ARG_ID_ENTRY) == 8 &&
-                  sizeof(MOUSE_ARG_STRING_ENTRY) == 8, "MOUSE_ARG tables");
+                  sizeof(MOUSE_ARG_STRING_ENTRY) == 8,
+              "MOUSE_ARG tables");
 static_assert(sizeof(GAUGEHDR) == 252, "GAUGEHDR");
 QVX_PIN(GAUGEHDR, gauge_name, 4);
 QVX_PIN(GAUGEHDR, elements_list, 8);

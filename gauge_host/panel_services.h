@@ -14,9 +14,9 @@ inline PANELS* Panels() { return ImportTable.PANELSentry.fnptr; }
 
 #define QVX_PANEL_CALL(fn, fallback, ...) \
   ((Panels() && Panels()->fn) ? Panels()->fn(__VA_ARGS__) : (fallback))
-#define QVX_PANEL_DO(fn, ...)                                 \
-  do {                                                        \
-    if (Panels() && Panels()->fn) Panels()->fn(__VA_ARGS__);  \
+#define QVX_PANEL_DO(fn, ...)                                \
+  do {                                                       \
+    if (Panels() && Panels()->fn) Panels()->fn(__VA_ARGS__); \
   } while (0)
 
 // Sends a key event as the pilot's command (the host's trigger_key_event service).
@@ -44,6 +44,6 @@ inline SINT32 ModuleVarInt(const MODULE_VAR& var) { return var.var_value.e; }
 // Linkage is defined by each library as a GAUGE_LINKAGE<N> next to its header list.
 #define GAUGE_IMPORT_TABLE_DEFINITION                                                  \
   extern "C" {                                                                         \
-  __declspec(dllexport) GAUGE_IMPORT_TABLE ImportTable = {{PANELS_IMPORT_ID, nullptr},  \
-                                                          {0, nullptr}};                \
+  __declspec(dllexport) GAUGE_IMPORT_TABLE ImportTable = {{PANELS_IMPORT_ID, nullptr}, \
+                                                          {0, nullptr}};               \
   }

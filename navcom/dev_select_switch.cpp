@@ -90,9 +90,7 @@ ELEMENT_STATIC_IMAGE g_baseImage = {ELEMENT_TYPE_STATIC_IMAGE,
                                     0};
 PELEMENT_HEADER g_switchElements[] = {reinterpret_cast<PELEMENT_HEADER>(&g_baseImage), nullptr};
 
-MOUSE_ARG g_tooltipArgs[] = {
-    MOUSE_STRING_ARG(TooltipText),
-    MOUSE_ARG_END};
+MOUSE_ARG g_tooltipArgs[] = {MOUSE_STRING_ARG(TooltipText), MOUSE_ARG_END};
 
 MOUSERECT g_switchMouse[] = {
     MOUSE_PARENT_ROW(0, 0, kDevSwitchDesignSize, kDevSwitchDesignSize),
@@ -114,8 +112,8 @@ void FSAPI SwitchCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
         }
         break;
       case PANEL_SERVICE_PRE_INSTALL:
-        g_baseImage.resource_id = g_navcomSettings.twoPosition ? kDevSwitchBaseTwoPositionBitmap
-                                                               : kDevSwitchBaseBitmap;
+        g_baseImage.resource_id =
+            g_navcomSettings.twoPosition ? kDevSwitchBaseTwoPositionBitmap : kDevSwitchBaseBitmap;
         InstanceRegister(gauge, &g_switchInstances);
         break;
       case PANEL_SERVICE_PRE_KILL:

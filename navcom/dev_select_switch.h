@@ -12,7 +12,7 @@ enum : unsigned {
   kDevSwitchBaseTwoPositionBitmap = 0x4A05,
   kDevSwitchIconBitmap = 0x4A30,  // + n, n = 0-10
   kDevSwitchIconCount = 11,
-  kDevSwitchIconFirstDevice = 9,   // two-position mode
+  kDevSwitchIconFirstDevice = 9,  // two-position mode
   kDevSwitchIconSecondDevice = 10,
   kDevSwitchDesignSize = 60,
 };

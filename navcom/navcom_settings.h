@@ -60,7 +60,7 @@ struct Gns530Settings {
 
 struct NavcomSettings {
   Gns530Settings gns530;
-  uint32_t vfrCode;     // GTX327, BCD
+  uint32_t vfrCode;  // GTX327, BCD
   int32_t gmaSimpleMouse;
   int32_t firstDevice;  // nav-source switch, NavDeviceCode values
   int32_t secondDevice;

@@ -5,10 +5,10 @@
 
 namespace {
 
-const char* const kNavcomWaves[kSoundSetSize] = {
-    MAKEINTRESOURCEA(30469), MAKEINTRESOURCEA(30470), MAKEINTRESOURCEA(30480),
-    MAKEINTRESOURCEA(30485), MAKEINTRESOURCEA(28672), MAKEINTRESOURCEA(28673),
-    MAKEINTRESOURCEA(28674)};
+const char* const kNavcomWaves[kSoundSetSize] = {MAKEINTRESOURCEA(30469), MAKEINTRESOURCEA(30470),
+                                                 MAKEINTRESOURCEA(30480), MAKEINTRESOURCEA(30485),
+                                                 MAKEINTRESOURCEA(28672), MAKEINTRESOURCEA(28673),
+                                                 MAKEINTRESOURCEA(28674)};
 
 // Defined before any gauge of the library can open the set.
 struct DefineAtLoad {

@@ -17,7 +17,12 @@ void FSAPI ModuleDeinit() {}
 
 extern "C" {
 __declspec(dllexport) GAUGE_LINKAGE<kGaugeCount> Linkage = {
-    GAUGE_MODULE_ID, ModuleInit,   ModuleDeinit, 0, 0, GAUGE_LINKAGE_VERSION,
+    GAUGE_MODULE_ID,
+    ModuleInit,
+    ModuleDeinit,
+    0,
+    0,
+    GAUGE_LINKAGE_VERSION,
     {CVT64SYS_GAUGE_LIST(CVT64SYS_LINK_GAUGE) nullptr}};
 }
 

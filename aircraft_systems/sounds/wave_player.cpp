@@ -20,7 +20,9 @@ const DWORD kBufferFlags = DSBCAPS_STATIC | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRL
                            DSBCAPS_CTRLVOLUME | DSBCAPS_GETCURRENTPOSITION2;
 static_assert(kBufferFlags == 0x100E2, "the player's buffer flags");
 
-IDirectSoundBuffer* BufferOf(WaveSound* sound) { return reinterpret_cast<IDirectSoundBuffer*>(sound); }
+IDirectSoundBuffer* BufferOf(WaveSound* sound) {
+  return reinterpret_cast<IDirectSoundBuffer*>(sound);
+}
 
 // A WAVE image in memory: a locked resource or a read-only file view.
 struct WaveImage {

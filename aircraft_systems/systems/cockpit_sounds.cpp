@@ -92,10 +92,9 @@ void ReleaseCockpitSounds() {
 }
 
 void SetAudioPanelSoundsVolume(int hundredthsDb) {
-  WaveSound* const sounds[] = {S.comStaticSound[0],       S.comStaticSound[1],
-                               S.altitudeAlertSound,      S.autopilotDisconnectSound,
-                               S.leavingAltitudeSound,    S.eltSound,
-                               S.gearDownSound,           S.checkGearSound};
+  WaveSound* const sounds[] = {
+      S.comStaticSound[0],    S.comStaticSound[1], S.altitudeAlertSound, S.autopilotDisconnectSound,
+      S.leavingAltitudeSound, S.eltSound,          S.gearDownSound,      S.checkGearSound};
   for (WaveSound* sound : sounds) WavePlayerSetVolume(sound, hundredthsDb);
 }
 

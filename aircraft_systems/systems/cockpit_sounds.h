@@ -9,19 +9,19 @@
 // The table's sounds that are not words of the shared systems block. The click sounds and the
 // fuel-selector sound are the block's own words 12 and 14-16 (g_sharedSystemsBlock).
 struct CockpitSounds {
-  WaveSound* comStaticSound[2];        // KX155_1, KX155_2; looped
-  WaveSound* altitudeAlertSound;       // KFC225
-  WaveSound* autopilotDisconnectSound; // KFC225
-  WaveSound* leavingAltitudeSound;     // KFC225
-  WaveSound* eltSound;                 // ELT; looped
-  WaveSound* gearDownSound;            // GEAR, VC_GEAR
-  WaveSound* checkGearSound;           // GEAR, VC_GEAR; looped
-  WaveSound* starterClearSound;        // IGN1, IGN2
-  WaveSound* heatControlSound;         // AIR, HEAT1, HEAT2, DEFROST, TIEDN, KEYBOARD
-  WaveSound* fuelPumpSound[2];         // KEYBOARD; volume switched
-  WaveSound* coAlarmSound;             // CO
-  WaveSound* fanSound[2];              // KEYBOARD; looped
-  WaveSound* decisionHeightSound;      // RA
+  WaveSound* comStaticSound[2];         // KX155_1, KX155_2; looped
+  WaveSound* altitudeAlertSound;        // KFC225
+  WaveSound* autopilotDisconnectSound;  // KFC225
+  WaveSound* leavingAltitudeSound;      // KFC225
+  WaveSound* eltSound;                  // ELT; looped
+  WaveSound* gearDownSound;             // GEAR, VC_GEAR
+  WaveSound* checkGearSound;            // GEAR, VC_GEAR; looped
+  WaveSound* starterClearSound;         // IGN1, IGN2
+  WaveSound* heatControlSound;          // AIR, HEAT1, HEAT2, DEFROST, TIEDN, KEYBOARD
+  WaveSound* fuelPumpSound[2];          // KEYBOARD; volume switched
+  WaveSound* coAlarmSound;              // CO
+  WaveSound* fanSound[2];               // KEYBOARD; looped
+  WaveSound* decisionHeightSound;       // RA
 };
 
 extern CockpitSounds g_cockpitSounds;

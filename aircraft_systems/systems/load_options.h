@@ -34,8 +34,7 @@ UINT32 SecondDeadline(FLOAT64 second, UINT32 n);
 
 // The reselect warning goes through this, so tests (and a display nobody answers) can replace
 // the modal box. The default shows a MessageBoxA owned by `owner` (null: no owner).
-typedef int (*OptionsMessageBoxFn)(void* owner, const char* text, const char* caption,
-                                   UINT32 type);
+typedef int (*OptionsMessageBoxFn)(void* owner, const char* text, const char* caption, UINT32 type);
 OptionsMessageBoxFn SetOptionsMessageBox(OptionsMessageBoxFn fn);  // returns the old one
 
 // Pre-install: the options file, the wave player (resources looked up in `resourceModule`, the

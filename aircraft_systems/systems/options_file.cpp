@@ -30,8 +30,7 @@ SimPath OptionsFilePath() {
 
 void SetOptionsFilePathForTesting(const char* path) {
   g_testPath.text[0] = '\0';
-  if (path && std::strlen(path) < sizeof g_testPath.text)
-    std::strcpy(g_testPath.text, path);
+  if (path && std::strlen(path) < sizeof g_testPath.text) std::strcpy(g_testPath.text, path);
 }
 
 bool OptionKeySet(const char* section, const char* key) {

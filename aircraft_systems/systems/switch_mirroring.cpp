@@ -76,8 +76,7 @@ const Watched kWatched[] = {
     {"CVR22aftheat_pos", &B.aftHeatPosition, Reaction::kHeatToggleControl, nullptr, &C.aftHeat},
     {"CVR22defrost_pos", &M.defrost, Reaction::kHeatToggleControl, nullptr, &C.defrost},
     {"CVR22oxygen_pos", &M.oxygen, Reaction::kHeatToggleControl, nullptr, &C.oxygen},
-    {"CVR22altair_pos", &M.alternateAir, Reaction::kSilentToggleControl, nullptr,
-     &C.alternateAir},
+    {"CVR22altair_pos", &M.alternateAir, Reaction::kSilentToggleControl, nullptr, &C.alternateAir},
     {"CVR22annuntest_pos", &M.annunciatorTest, Reaction::kSilentToggleControl, nullptr,
      &C.annunciatorTest},
 };
@@ -97,7 +96,7 @@ struct Clicked {
 
 // Step 3 of the host clicks, in order.
 Clicked g_clicked[] = {
-    {TOKEN_VAR(565), &H.alternator[0]}, {TOKEN_VAR(575), &H.alternator[1]},
+    {TOKEN_VAR(565), &H.alternator[0]},  {TOKEN_VAR(575), &H.alternator[1]},
     {TOKEN_VAR(740), &H.avionicsMaster}, {TOKEN_VAR(788), &H.propSync},
     {TOKEN_VAR(13), &H.pitotHeat},       {TOKEN_VAR(11), &H.strobeLights},
     {TOKEN_VAR(368), &H.beacon},         {TOKEN_VAR(619), &H.navLights},
@@ -209,6 +208,5 @@ void HostSwitchClicks() {
   FanSounds();
   ClickOnChange(&g_standbyVacuum, &H.standbyVacuum);
   for (int i = 0; i < 2; ++i)
-    if (ClickOnChange(&g_fuelPump[i], &H.fuelPump[i]))
-      PumpSwitchSound(i, H.fuelPump[i], H.battery);
+    if (ClickOnChange(&g_fuelPump[i], &H.fuelPump[i])) PumpSwitchSound(i, H.fuelPump[i], H.battery);
 }

@@ -17,7 +17,7 @@ void FSAPI AvionicsModuleDeinit(void);
 
 // The shared element routines (element_routines.h) act on the library's first gauge header,
 // the first Linkage entry; AVIONICS_GAUGE_LIBRARY defines LibraryFirstGaugeHeader.
-#define AVIONICS_GAUGE_ROUTINES                                                          \
+#define AVIONICS_GAUGE_ROUTINES \
   GaugeQuery, GaugeInstall, GaugeInitialize, GaugeUpdate, GaugeGenerate, GaugeDraw, GaugeKill
 
 // A version-800 gauge header: name, width in mm, element list, mouse areas, callback.

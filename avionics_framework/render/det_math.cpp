@@ -21,12 +21,12 @@ double KernelSin(double x) {
 
 double KernelCos(double x) {
   const double z = x * x;
-  const double r = 4.16666666666666019037e-02 +
-                   z * (-1.38888888888741095749e-03 +
-                        z * (2.48015872894767294178e-05 +
-                             z * (-2.75573143513906633035e-07 +
-                                  z * (2.08757232129817482790e-09 +
-                                       z * -1.13596475577881948265e-11))));
+  const double r =
+      4.16666666666666019037e-02 +
+      z * (-1.38888888888741095749e-03 +
+           z * (2.48015872894767294178e-05 +
+                z * (-2.75573143513906633035e-07 +
+                     z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11))));
   return 1.0 - 0.5 * z + z * z * r;
 }
 
@@ -42,10 +42,22 @@ void SinCos(double x, double* s, double* c) {
   const double r = (x - k * kPio2Hi) - k * kPio2Lo;
   const double sr = KernelSin(r), cr = KernelCos(r);
   switch (static_cast<long long>(k) & 3) {
-    case 0: *s = sr; *c = cr; break;
-    case 1: *s = cr; *c = -sr; break;
-    case 2: *s = -sr; *c = -cr; break;
-    default: *s = -cr; *c = sr; break;
+    case 0:
+      *s = sr;
+      *c = cr;
+      break;
+    case 1:
+      *s = cr;
+      *c = -sr;
+      break;
+    case 2:
+      *s = -sr;
+      *c = -cr;
+      break;
+    default:
+      *s = -cr;
+      *c = sr;
+      break;
   }
 }
 

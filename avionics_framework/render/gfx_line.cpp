@@ -30,7 +30,8 @@ LineStep StepFor(const RasterState& s, float dx, float dy) {
 
 inline uint16_t* PixelAt(const RasterState& s, uint32_t x, uint32_t y) {
   return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(s.target) +
-                                     static_cast<size_t>(y) * s.pitch) + x;
+                                     static_cast<size_t>(y) * s.pitch) +
+         x;
 }
 
 inline void Blend(const RasterState& s, uint32_t x, uint32_t y, uint32_t a) {
@@ -65,11 +66,16 @@ inline void Stamp(const RasterState& s, bool xMajor, uint32_t major, uint32_t mi
 inline uint32_t RampByte(int32_t n, int32_t i, uint32_t fL, uint32_t fR) {
   uint32_t c;
   if (n >= 2) {
-    if (i == 0) c = 120 - fL;
-    else if (i == 1) c = 248 - fL;
-    else if (i < n) c = 255;
-    else if (i == n) c = 128 + fR;
-    else c = fR;
+    if (i == 0)
+      c = 120 - fL;
+    else if (i == 1)
+      c = 248 - fL;
+    else if (i < n)
+      c = 255;
+    else if (i == n)
+      c = 128 + fR;
+    else
+      c = fR;
   } else if (n == 1) {
     c = i == 0 ? 120 - fL : i == 1 ? fR - fL + 128 : fR;
   } else {
@@ -79,8 +85,8 @@ inline uint32_t RampByte(int32_t n, int32_t i, uint32_t fL, uint32_t fR) {
 }
 
 // Stamps the segment between two device points (12.20, major/minor order given by `st`).
-void StampSegment(const RasterState& s, LineStep st, int32_t ax, int32_t ay, int32_t bx,
-                  int32_t by, const uint8_t* profile) {
+void StampSegment(const RasterState& s, LineStep st, int32_t ax, int32_t ay, int32_t bx, int32_t by,
+                  const uint8_t* profile) {
   int32_t aMaj = st.xMajor ? ax : ay, aMin = st.xMajor ? ay : ax;
   int32_t bMaj = st.xMajor ? bx : by;
   if (aMaj > bMaj) {
@@ -208,7 +214,8 @@ void GfxLinePatterned(GfxPoint p0, GfxPoint p1) {
   // The stored phase moves on by the whole segment, so the next segment continues the rhythm.
   const uint64_t advance =
       (static_cast<uint64_t>(static_cast<uint32_t>(GfxRoundFixed(length * 4096.0f))) *
-       s.dashStep) >> 12;
+       s.dashStep) >>
+      12;
   s.dashPhase = static_cast<uint16_t>(phase + advance);
   if (!s.target || !(length > 0.0f)) return;
 

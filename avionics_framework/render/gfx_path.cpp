@@ -44,11 +44,11 @@ void ForEachEdgeRow(const RasterState& s, GfxPoint p, GfxPoint q, Visit visit) {
   // Inverse slope in 12.20; a nearly horizontal edge that still crosses a row centre needs more
   // than 32 bits, which the usual rounding would wrap.
   const double ratio = static_cast<double>(xb - xt) * 1048576.0 / static_cast<double>(yb - yt);
-  const int64_t inv = std::fabs(ratio) < 2147483647.0 ? GfxRoundFixed(ratio)
-                                                      : static_cast<int64_t>(std::floor(ratio + 0.5));
+  const int64_t inv = std::fabs(ratio) < 2147483647.0
+                          ? GfxRoundFixed(ratio)
+                          : static_cast<int64_t>(std::floor(ratio + 0.5));
   int64_t x = xt + (((first << 20) - yt) * inv >> 20);
-  for (int64_t r = first; r <= last; ++r, x += inv)
-    visit(static_cast<uint32_t>(r), Clamp32(x), up);
+  for (int64_t r = first; r <= last; ++r, x += inv) visit(static_cast<uint32_t>(r), Clamp32(x), up);
 }
 
 // Step 1 and 2 of the convex fill: left bounds from edges going up, right bounds from edges
@@ -195,13 +195,13 @@ void GfxPathFillRuleXf(int evenOdd) {
     uint32_t n = 0;
     for (int k = 0; k + 1 < s.pathCount; ++k) {
       ForEachEdgeRow(s, s.path[k], s.path[k + 1], [&](uint32_t r, int32_t x, bool up) {
-        if (n < kCrossingCapacity) s.crossings[n++] = (up ? kCrossingUp : 0) | r << 16 | CrossingX(x);
+        if (n < kCrossingCapacity)
+          s.crossings[n++] = (up ? kCrossingUp : 0) | r << 16 | CrossingX(x);
       });
     }
     s.crossings[n] = kCrossingEnd;
-    std::sort(s.crossings, s.crossings + n, [](uint32_t a, uint32_t b) {
-      return (a & 0x7FFFFFFF) < (b & 0x7FFFFFFF);
-    });
+    std::sort(s.crossings, s.crossings + n,
+              [](uint32_t a, uint32_t b) { return (a & 0x7FFFFFFF) < (b & 0x7FFFFFFF); });
     // Crossings pair up within their own row only: a row with an odd count (an unclosed path)
     // must not shift the pairing of every row after it.
     uint32_t i = 0;

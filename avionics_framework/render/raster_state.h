@@ -13,17 +13,17 @@ struct GfxPoint {
 };
 
 enum : uint32_t {
-  kFrameBufferSide = 1024,               // pixels per row and rows of the shared buffer
-  kFrameBufferPitch = 2048,              // bytes per row
-  kFrameBufferBytes = 0x208000,          // 1024 rows + 16 spare rows
+  kFrameBufferSide = 1024,       // pixels per row and rows of the shared buffer
+  kFrameBufferPitch = 2048,      // bytes per row
+  kFrameBufferBytes = 0x208000,  // 1024 rows + 16 spare rows
   kFrameBufferAlignment = 64,
-  kPathCapacity = 129,                   // vertices
+  kPathCapacity = 129,  // vertices
   kSpanRows = 1024,
-  kCrossingCapacity = 2047,              // general fill; one more word holds the end mark
+  kCrossingCapacity = 2047,  // general fill; one more word holds the end mark
   kProfileSize = 128,
   kProfileCentre = 64,
   kSqrtTableSize = 1024,
-  kSpreadMask = 0x3E07C1F,               // blue 0-4, red 10-14, green 21-25
+  kSpreadMask = 0x3E07C1F,  // blue 0-4, red 10-14, green 21-25
 };
 
 // Where the shared frame buffer comes from: the framework fills this from the service module's

@@ -17,10 +17,10 @@ struct TextStyle {
   float xScale, yScale;  // design units per font unit
   float advance;         // cell width
   float halfAdvance;
-  float lineStep;        // cell height, vertical layout
-  float boxHeight;       // background box height, horizontal layout
+  float lineStep;   // cell height, vertical layout
+  float boxHeight;  // background box height, horizontal layout
   int bold;
-  float hAlign;          // 0 starts at x, 0.5 centred, 1 ends at x
+  float hAlign;  // 0 starts at x, 0.5 centred, 1 ends at x
   uint8_t flags;
 };
 

@@ -37,11 +37,12 @@ ArgbImage PaintTemplate() {
       lcg = lcg * 1664525u + 1013904223u;
       int noise = int(lcg >> 28) - 8;
       int r = 40 + int(150.0 * y / kSize), g = 60 + int(100.0 * x / kSize), b = 180;
-      if ((y / 96) % 3 == 1) r = 200, g = 30, b = 30;                   // stripe
-      if (x % 128 == 0 || y % 160 == 0) r = g = b = 20;                 // panel lines
+      if ((y / 96) % 3 == 1) r = 200, g = 30, b = 30;    // stripe
+      if (x % 128 == 0 || y % 160 == 0) r = g = b = 20;  // panel lines
       if ((x / 24) % 2 == 0 && (y / 32) % 4 == 0 && x > 300 && x < 700) r = g = b = 240;  // letters
       auto clamp = [](int v) { return uint32_t(std::clamp(v, 0, 255)); };
-      image.at(x, y) = 0xFF000000u | clamp(r + noise) << 16 | clamp(g + noise) << 8 | clamp(b + noise);
+      image.at(x, y) =
+          0xFF000000u | clamp(r + noise) << 16 | clamp(g + noise) << 8 | clamp(b + noise);
     }
   return image;
 }
@@ -71,7 +72,9 @@ struct StepTimes {
 class StepClock {
  public:
   explicit StepClock(double& total) : total(total), start(std::chrono::steady_clock::now()) {}
-  ~StepClock() { total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+  ~StepClock() {
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
 
  private:
   double& total;
@@ -79,16 +82,17 @@ class StepClock {
 };
 
 // The conversion as DXTexture does it, without the device: returns the file's bytes.
-std::vector<uint8_t> Convert(const std::vector<uint8_t>& templateBmp, const std::vector<uint8_t>& alphaBmp,
-                             StepTimes& steps) {
+std::vector<uint8_t> Convert(const std::vector<uint8_t>& templateBmp,
+                             const std::vector<uint8_t>& alphaBmp, StepTimes& steps) {
   ArgbImage image, alpha;
   std::optional<StepClock> clock(std::in_place, steps.decode);
   texpix::DecodeImage(templateBmp.data(), templateBmp.size(), image);
   texpix::DecodeImage(alphaBmp.data(), alphaBmp.size(), alpha);
   clock.emplace(steps.merge);
   auto* bits = reinterpret_cast<uint8_t*>(image.pixels.data());
-  fs70::MergeAlphaFromBlue(bits, image.width * 4, reinterpret_cast<const uint8_t*>(alpha.pixels.data()),
-                           alpha.width * 4, image.width, image.height);
+  fs70::MergeAlphaFromBlue(bits, image.width * 4,
+                           reinterpret_cast<const uint8_t*>(alpha.pixels.data()), alpha.width * 4,
+                           image.width, image.height);
   fs70::FlipRows(bits, image.width * 4, image.width * 4, image.height);
   clock.reset();
   auto levels = fs70::WrittenLevels(fs70::DataKind::Dxt3, image.width, image.height,
@@ -103,7 +107,8 @@ std::vector<uint8_t> Convert(const std::vector<uint8_t>& templateBmp, const std:
     data.insert(data.end(), bytes.begin(), bytes.end());
   }
   clock.emplace(steps.layout);
-  auto header = fs70::MakeHeader(fs70::DataKind::Dxt3, image.width, image.height, uint32_t(data.size()));
+  auto header =
+      fs70::MakeHeader(fs70::DataKind::Dxt3, image.width, image.height, uint32_t(data.size()));
   std::vector<uint8_t> file(header.size() + data.size());
   std::copy(header.begin(), header.end(), file.begin());
   std::copy(data.begin(), data.end(), file.begin() + header.size());
@@ -115,20 +120,23 @@ double MedianSeconds(int repetitions, const std::function<void()>& work) {
   for (int i = 0; i < repetitions; ++i) {
     auto start = std::chrono::steady_clock::now();
     work();
-    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
 }
 
 // PSNR of the colour channels and of alpha after decoding blocks with our decoder.
-void Quality(const ArgbImage& source, const std::vector<uint8_t>& blocks, double& colour, double& alpha) {
+void Quality(const ArgbImage& source, const std::vector<uint8_t>& blocks, double& colour,
+             double& alpha) {
   ArgbImage back;
   texpix::DecodeSurface(texpix::kDXT3, blocks.data(), kSize / 4 * 16, kSize, kSize, back);
   double sumColour = 0, sumAlpha = 0;
   for (size_t i = 0; i < source.pixels.size(); ++i)
     for (int k = 0; k < 4; ++k) {
-      double d = double(source.pixels[i] >> (8 * k) & 255) - double(back.pixels[i] >> (8 * k) & 255);
+      double d =
+          double(source.pixels[i] >> (8 * k) & 255) - double(back.pixels[i] >> (8 * k) & 255);
       (k == 3 ? sumAlpha : sumColour) += d * d;
     }
   auto psnr = [](double mse) { return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse); };
@@ -136,7 +144,8 @@ void Quality(const ArgbImage& source, const std::vector<uint8_t>& blocks, double
   alpha = psnr(sumAlpha / double(source.pixels.size()));
 }
 
-void ReportEncoder(const char* name, double seconds, const ArgbImage& source, const std::vector<uint8_t>& blocks) {
+void ReportEncoder(const char* name, double seconds, const ArgbImage& source,
+                   const std::vector<uint8_t>& blocks) {
   double colour, alpha;
   Quality(source, blocks, colour, alpha);
   std::printf("%-32s %8.1f ms  %7.1f Mpixel/s  PSNR colour %5.2f dB  alpha %5.2f dB\n", name,
@@ -148,18 +157,24 @@ void ReportEncoder(const char* name, double seconds, const ArgbImage& source, co
 int main(int argc, char** argv) {
   int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   ArgbImage paint = PaintTemplate(), grey = AlphaMap();
-  std::vector<uint8_t> templateBmp = texpix::EncodeBmp24(paint), alphaBmp = texpix::EncodeBmp24(grey);
+  std::vector<uint8_t> templateBmp = texpix::EncodeBmp24(paint),
+                       alphaBmp = texpix::EncodeBmp24(grey);
 
   std::vector<uint8_t> file;
   StepTimes steps;
-  double convert = MedianSeconds(repetitions, [&] { file = Convert(templateBmp, alphaBmp, steps); });
-  std::printf("conversion 1024x1024 24-bit + alpha map -> DXT3 with %zu levels: %.1f ms (median of %d), "
-              "file %zu bytes\n",
-              fs70::WrittenLevels(fs70::DataKind::Dxt3, kSize, kSize, 11).size(), convert * 1e3,
-              repetitions, file.size());
-  std::printf("  per conversion: decode %.1f ms, alpha merge + flip %.1f ms, mip levels %.1f ms, DXT3 encode %.1f ms, file %.1f ms\n",
-              steps.decode * 1e3 / repetitions, steps.merge * 1e3 / repetitions, steps.mips * 1e3 / repetitions,
-              steps.encode * 1e3 / repetitions, steps.layout * 1e3 / repetitions);
+  double convert =
+      MedianSeconds(repetitions, [&] { file = Convert(templateBmp, alphaBmp, steps); });
+  std::printf(
+      "conversion 1024x1024 24-bit + alpha map -> DXT3 with %zu levels: %.1f ms (median of %d), "
+      "file %zu bytes\n",
+      fs70::WrittenLevels(fs70::DataKind::Dxt3, kSize, kSize, 11).size(), convert * 1e3,
+      repetitions, file.size());
+  std::printf(
+      "  per conversion: decode %.1f ms, alpha merge + flip %.1f ms, mip levels %.1f ms, DXT3 "
+      "encode %.1f ms, file %.1f ms\n",
+      steps.decode * 1e3 / repetitions, steps.merge * 1e3 / repetitions,
+      steps.mips * 1e3 / repetitions, steps.encode * 1e3 / repetitions,
+      steps.layout * 1e3 / repetitions);
 
   ArgbImage source = paint;
   for (size_t i = 0; i < source.pixels.size(); ++i)

@@ -25,8 +25,8 @@ void Rotate(cairo_t* cr, float angleDeg, GfxPoint c) {
 }
 
 // Fills the polygon turned by angleDeg about c, then outlines it when outlineWidth > 0.
-void RotatedFill(cairo_t* cr, const GfxPoint* pts, int n, uint32_t rgb, float angleDeg,
-                 GfxPoint c, cairo_fill_rule_t rule, double outlineWidth) {
+void RotatedFill(cairo_t* cr, const GfxPoint* pts, int n, uint32_t rgb, float angleDeg, GfxPoint c,
+                 cairo_fill_rule_t rule, double outlineWidth) {
   cairo_save(cr);
   Rotate(cr, angleDeg, c);
   Colour(cr, rgb);

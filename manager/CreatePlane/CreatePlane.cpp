@@ -15,11 +15,20 @@ namespace {
 
 // Fields of a new variation taken over from the aircraft's first one.
 CString FltsimEntry::*const kCopiedFromFirst[] = {
-    &FltsimEntry::sim,           &FltsimEntry::sound,           &FltsimEntry::texture,
-    &FltsimEntry::kb_checklists, &FltsimEntry::kb_reference,    &FltsimEntry::ui_manufacturer,
-    &FltsimEntry::ui_type,       &FltsimEntry::atc_parking_types, &FltsimEntry::atc_heavy,
-    &FltsimEntry::atc_airline,   &FltsimEntry::atc_flight_number, &FltsimEntry::atc_id_color,
-    &FltsimEntry::visual_damage, &FltsimEntry::description,
+    &FltsimEntry::sim,
+    &FltsimEntry::sound,
+    &FltsimEntry::texture,
+    &FltsimEntry::kb_checklists,
+    &FltsimEntry::kb_reference,
+    &FltsimEntry::ui_manufacturer,
+    &FltsimEntry::ui_type,
+    &FltsimEntry::atc_parking_types,
+    &FltsimEntry::atc_heavy,
+    &FltsimEntry::atc_airline,
+    &FltsimEntry::atc_flight_number,
+    &FltsimEntry::atc_id_color,
+    &FltsimEntry::visual_damage,
+    &FltsimEntry::description,
 };
 
 CString WorkFolder() { return App().programFolder + "\\temp\\"; }
@@ -38,7 +47,8 @@ HBITMAP LoadDib(const CString& path) {
 
 // Every value that becomes part of a path the creation writes must be one plain name.
 bool AnswersUsable(const AircraftRecord& record, const FltsimEntry& entry) {
-  if (!AcceptFolderName("aircraft folder", record.templateStrings[1]) || !AcceptFolderName("registration", entry.atc_id))
+  if (!AcceptFolderName("aircraft folder", record.templateStrings[1]) ||
+      !AcceptFolderName("registration", entry.atc_id))
     return false;
   for (int i = 0; i < kMaxTextures && !record.textures[i].file.IsEmpty(); ++i)
     if (!AcceptFolderName("texture file", record.textures[i].file)) return false;
@@ -51,7 +61,8 @@ bool AcceptFolderName(const char* what, const CString& value) {
   const std::string problem = FolderNameProblem(value.str());
   if (problem.empty()) return true;
   CString text;
-  text.Format("The %s \"%s\" cannot be used as a folder name: %s.", what, value.GetString(), problem.c_str());
+  text.Format("The %s \"%s\" cannot be used as a folder name: %s.", what, value.GetString(),
+              problem.c_str());
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
   return false;
 }
@@ -59,11 +70,12 @@ bool AcceptFolderName(const char* what, const CString& value) {
 CreatePlane::CreatePlane(IDirect3D8* d3d, IDirect3DDevice8* device, CreationProgress* progress)
     : d3d_(d3d), device_(device), progress_(progress) {}
 
-BOOL CreatePlane::CutTexture(const CString& outputPath, int width, int height, HBITMAP templateBitmap, int left,
-                             int top) {
+BOOL CreatePlane::CutTexture(const CString& outputPath, int width, int height,
+                             HBITMAP templateBitmap, int left, int top) {
   DIBSECTION dib = {};
   TemplateImage image;
-  if (templateBitmap && GetObjectA(templateBitmap, sizeof dib, &dib) == sizeof dib && dib.dsBm.bmBits) {
+  if (templateBitmap && GetObjectA(templateBitmap, sizeof dib, &dib) == sizeof dib &&
+      dib.dsBm.bmBits) {
     image.pixels = static_cast<const uint8_t*>(dib.dsBm.bmBits);
     image.width = dib.dsBm.bmWidth;
     image.height = dib.dsBm.bmHeight < 0 ? -dib.dsBm.bmHeight : dib.dsBm.bmHeight;
@@ -101,7 +113,8 @@ BOOL CreatePlane::CutSlot(int slot, HBITMAP templateBitmap, HBITMAP alphaBitmap)
 BOOL CreatePlane::MakeTextures(const CString& folder) {
   ManagerApp& app = App();
   const AircraftRecord& record = app.records[app.selectedAircraft];
-  const CString ownTextures = TextureFolderPath(AircraftPath(app.selectedAircraft), record.variations[0].texture);
+  const CString ownTextures =
+      TextureFolderPath(AircraftPath(app.selectedAircraft), record.variations[0].texture);
   const D3DFORMAT format = app.texturePreference == kTexture32Bit ? D3DFMT_A8R8G8B8 : D3DFMT_DXT3;
   DXTexture converter(d3d_, device_);
   if (progress_) {
@@ -175,7 +188,8 @@ CreateResult CreateVariation(bool modify, bool reuseTexture, CreationProgress* p
   } else {
     if (record.fltsimCount >= kMaxVariations) {
       CString text;
-      text.Format("This aircraft already has %d variations, the most the manager can keep.", kMaxVariations);
+      text.Format("This aircraft already has %d variations, the most the manager can keep.",
+                  kMaxVariations);
       AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
       return CreateResult::kRefused;
     }
@@ -184,9 +198,11 @@ CreateResult CreateVariation(bool modify, bool reuseTexture, CreationProgress* p
     if (!AnswersUsable(record, entry)) return CreateResult::kRefused;
     const CString aircraftPath = AircraftPath(s);
     // Named once: the folder made below must not push the entry's name on to the next number.
-    const CString name = UniqueTextureName(record.variations, n, entry.atc_id, [&](const CString& candidate) {
-      return GetFileAttributesA(TextureFolderPath(aircraftPath, candidate)) != INVALID_FILE_ATTRIBUTES;
-    });
+    const CString name =
+        UniqueTextureName(record.variations, n, entry.atc_id, [&](const CString& candidate) {
+          return GetFileAttributesA(TextureFolderPath(aircraftPath, candidate)) !=
+                 INVALID_FILE_ATTRIBUTES;
+        });
     CreatePlane creation(app.previewD3D, app.previewDevice, progress);
     record.fltsimCount = static_cast<uint16_t>(n + 1);
     if (!reuseTexture) {

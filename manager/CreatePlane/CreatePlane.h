@@ -33,8 +33,8 @@ class CreatePlane {
   // written.
   BOOL WriteVariation(const CString& textureName, bool reuseTexture);
   // One rectangle of a loaded template (a DIB section) as a 24-bit BMP file.
-  static BOOL CutTexture(const CString& outputPath, int width, int height, HBITMAP templateBitmap, int left,
-                         int top);
+  static BOOL CutTexture(const CString& outputPath, int width, int height, HBITMAP templateBitmap,
+                         int left, int top);
 
  private:
   BOOL CutSlot(int slot, HBITMAP templateBitmap, HBITMAP alphaBitmap);

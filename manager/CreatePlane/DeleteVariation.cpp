@@ -12,7 +12,8 @@ namespace {
 // Whether deleting the folder named by entry v would take textures others still use.
 bool FolderStillNamed(const AircraftRecord& record, int v) {
   for (int k = 0; k < record.fltsimCount; ++k)
-    if (k != v && record.variations[k].texture.CompareNoCase(record.variations[v].texture) == 0) return true;
+    if (k != v && record.variations[k].texture.CompareNoCase(record.variations[v].texture) == 0)
+      return true;
   return false;
 }
 
@@ -20,7 +21,8 @@ DeleteResult RemoveTextureFolder(const AircraftRecord& record, int s, int v) {
   const CString& value = record.variations[v].texture;
   if (value.IsEmpty() || FolderStillNamed(record, v)) return DeleteResult::kFolderKept;
   // A value that is no plain folder name could lead outside the aircraft's folder.
-  if (!AcceptFolderName("texture folder", value) || !AcceptFolderName("aircraft folder", record.templateStrings[1]))
+  if (!AcceptFolderName("texture folder", value) ||
+      !AcceptFolderName("aircraft folder", record.templateStrings[1]))
     return DeleteResult::kFolderKept;
   const CString folder = TextureFolderPath(AircraftPath(s), value);
   if (!FolderExists(folder) || !RemoveFolderWithFiles(folder)) return DeleteResult::kFolderFailed;

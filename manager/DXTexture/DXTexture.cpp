@@ -93,10 +93,9 @@ BOOL DXTexture::OpenTexture(LPCSTR source) {
     REPORT(nullptr, "Can't Load Bitmap");
     return FALSE;
   } else {
-    HRESULT hr = D3DXCreateTextureFromFileEx(device, source, info.Width, info.Height,
-                                             info.MipLevels, 0, info.Format, D3DPOOL_MANAGED,
-                                             D3DX_FILTER_NONE, D3DX_FILTER_NONE, 0, nullptr,
-                                             nullptr, &workTexture);
+    HRESULT hr = D3DXCreateTextureFromFileEx(
+        device, source, info.Width, info.Height, info.MipLevels, 0, info.Format, D3DPOOL_MANAGED,
+        D3DX_FILTER_NONE, D3DX_FILTER_NONE, 0, nullptr, nullptr, &workTexture);
     if (FAILED(hr)) {
       REPORT(DXGetErrorString8(hr), "OpenTexture::D3DXCreateTextureFromFileEx");
       return FALSE;
@@ -165,9 +164,14 @@ HRESULT DXTexture::EnsureAlpha() {
   D3DFORMAT target;
   switch (desc.Format) {
     case D3DFMT_A8R8G8B8:
-    case D3DFMT_A8L8: return D3D_OK;
-    case D3DFMT_L8: target = D3DFMT_A8L8; break;
-    default: target = D3DFMT_A8R8G8B8; break;
+    case D3DFMT_A8L8:
+      return D3D_OK;
+    case D3DFMT_L8:
+      target = D3DFMT_A8L8;
+      break;
+    default:
+      target = D3DFMT_A8R8G8B8;
+      break;
   }
   IDirect3DTexture8* replaced = nullptr;
   if (!ChangeFormat(workTexture, target, workTexture->GetLevelCount(), &replaced))
@@ -184,27 +188,27 @@ HRESULT DXTexture::LoadAlphaIntoSurface(LPCSTR alphaPath, IDirect3DSurface8* sur
   if (FAILED(hr)) return hr;
   IDirect3DTexture8* alphaTexture = nullptr;
   hr = D3DXCreateTextureFromFileEx(device, alphaPath, desc.Width, desc.Height, 1, 0,
-                                   D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT,
-                                   0, nullptr, nullptr, &alphaTexture);
+                                   D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0,
+                                   nullptr, nullptr, &alphaTexture);
   if (FAILED(hr)) return hr;
   IDirect3DSurface8* alphaSurface = nullptr;
   IDirect3DSurface8* work = nullptr;
   hr = alphaTexture->GetSurfaceLevel(0, &alphaSurface);
   if (SUCCEEDED(hr)) {
-    hr = WithLockedWorkSurface(device, surface, &work,
-                               [&](uint8_t* bits, INT pitch, UINT w, UINT h) {
-      D3DLOCKED_RECT alpha;
-      HRESULT locked = alphaSurface->LockRect(&alpha, nullptr, D3DLOCK_READONLY);
-      if (FAILED(locked)) return locked;
-      fs70::MergeAlphaFromBlue(bits, pitch, static_cast<const uint8_t*>(alpha.pBits),
-                               alpha.Pitch, w, h);
-      alphaSurface->UnlockRect();
-      return D3D_OK;
-    });
+    hr = WithLockedWorkSurface(
+        device, surface, &work, [&](uint8_t* bits, INT pitch, UINT w, UINT h) {
+          D3DLOCKED_RECT alpha;
+          HRESULT locked = alphaSurface->LockRect(&alpha, nullptr, D3DLOCK_READONLY);
+          if (FAILED(locked)) return locked;
+          fs70::MergeAlphaFromBlue(bits, pitch, static_cast<const uint8_t*>(alpha.pBits),
+                                   alpha.Pitch, w, h);
+          alphaSurface->UnlockRect();
+          return D3D_OK;
+        });
   }
   if (SUCCEEDED(hr))
-    hr = D3DXLoadSurfaceFromSurface(surface, nullptr, nullptr, work, nullptr, nullptr,
-                                    D3DX_DEFAULT, 0);
+    hr = D3DXLoadSurfaceFromSurface(surface, nullptr, nullptr, work, nullptr, nullptr, D3DX_DEFAULT,
+                                    0);
   SafeRelease(work);
   SafeRelease(alphaSurface);
   alphaTexture->Release();
@@ -219,14 +223,14 @@ BOOL DXTexture::FlipImage(IDirect3DSurface8* surface) {
   // Through an A8R8G8B8 copy, so surfaces of every format (not only 32-bit ones) flip by
   // whole pixel rows; for 32-bit surfaces the flip stays exact.
   IDirect3DSurface8* work = nullptr;
-  HRESULT hr = WithLockedWorkSurface(device, surface, &work,
-                                     [](uint8_t* bits, INT pitch, UINT w, UINT h) {
-    fs70::FlipRows(bits, pitch, size_t(w) * 4, h);
-    return D3D_OK;
-  });
+  HRESULT hr =
+      WithLockedWorkSurface(device, surface, &work, [](uint8_t* bits, INT pitch, UINT w, UINT h) {
+        fs70::FlipRows(bits, pitch, size_t(w) * 4, h);
+        return D3D_OK;
+      });
   if (SUCCEEDED(hr))
-    hr = D3DXLoadSurfaceFromSurface(surface, nullptr, nullptr, work, nullptr, nullptr,
-                                    D3DX_DEFAULT, 0);
+    hr = D3DXLoadSurfaceFromSurface(surface, nullptr, nullptr, work, nullptr, nullptr, D3DX_DEFAULT,
+                                    0);
   SafeRelease(work);
   lastError = hr;
   return SUCCEEDED(hr);
@@ -244,8 +248,8 @@ BOOL DXTexture::ChangeFormat(IDirect3DTexture8* texture, D3DFORMAT format, UINT 
   *out = nullptr;
   if (!texture || (IsDxtFormat(format) && (width % 4 != 0 || height % 4 != 0))) return FALSE;
   IDirect3DTexture8* created = nullptr;
-  lastError = D3DXCreateTexture(device, width, height, levelCount, 0, format, D3DPOOL_MANAGED,
-                                &created);
+  lastError =
+      D3DXCreateTexture(device, width, height, levelCount, 0, format, D3DPOOL_MANAGED, &created);
   if (FAILED(lastError)) return FALSE;
   lastError = CopyLevels(texture, created);
   if (FAILED(lastError)) {
@@ -266,8 +270,8 @@ HRESULT DXTexture::CopyLevels(IDirect3DTexture8* source, IDirect3DTexture8* dest
     HRESULT hr = source->GetSurfaceLevel(level < sourceLevels ? level : 0, &from);
     if (SUCCEEDED(hr)) hr = destination->GetSurfaceLevel(level, &to);
     if (SUCCEEDED(hr))
-      hr = D3DXLoadSurfaceFromSurface(to, nullptr, nullptr, from, nullptr, nullptr,
-                                      D3DX_DEFAULT, 0);
+      hr =
+          D3DXLoadSurfaceFromSurface(to, nullptr, nullptr, from, nullptr, nullptr, D3DX_DEFAULT, 0);
     SafeRelease(from);
     SafeRelease(to);
     if (FAILED(hr)) return hr;

@@ -43,7 +43,7 @@ class DXTexture {
   // New texture (converter's size and level count) in format, the levels copied from texture.
   BOOL ChangeFormat(IDirect3DTexture8* texture, D3DFORMAT format, IDirect3DTexture8** out);
   HRESULT CopyLevels(IDirect3DTexture8* source, IDirect3DTexture8* destination);
-  BOOL Compress(D3DFORMAT format);  // working texture -> output texture in format
+  BOOL Compress(D3DFORMAT format);           // working texture -> output texture in format
   BOOL ConvertDDSFSBMP(LPCSTR destination);  // writes the output texture as a simulator file
 
   // On (the default), the textures made for a file get a full mip chain, each level filtered

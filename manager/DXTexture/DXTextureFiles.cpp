@@ -10,9 +10,12 @@ namespace {
 
 D3DFORMAT FormatOf(fs70::DataKind kind) {
   switch (kind) {
-    case fs70::DataKind::Dxt1: return D3DFMT_DXT1;
-    case fs70::DataKind::Dxt3: return D3DFMT_DXT3;
-    default: return D3DFMT_A8R8G8B8;
+    case fs70::DataKind::Dxt1:
+      return D3DFMT_DXT1;
+    case fs70::DataKind::Dxt3:
+      return D3DFMT_DXT3;
+    default:
+      return D3DFMT_A8R8G8B8;
   }
 }
 
@@ -29,8 +32,8 @@ HRESULT LoadLargestLevel(IDirect3DDevice8* device, dxtexture::InputFile& file,
   std::vector<uint8_t> data;
   if (!dxtexture::TryResize(data, size_t(header.levelBytes))) return E_OUTOFMEMORY;
   if (file.Read(data.data(), data.size()) != data.size()) return D3DXERR_INVALIDDATA;
-  HRESULT hr = D3DXCreateTexture(device, header.width, header.height, 1, 0,
-                                 FormatOf(header.kind), D3DPOOL_MANAGED, texture);
+  HRESULT hr = D3DXCreateTexture(device, header.width, header.height, 1, 0, FormatOf(header.kind),
+                                 D3DPOOL_MANAGED, texture);
   if (FAILED(hr)) return hr;
   hr = dxtexture::WriteLevelBytes(*texture, 0, header.kind, data.data());
   if (FAILED(hr)) SafeRelease(*texture);
@@ -63,9 +66,12 @@ BOOL DXTexture::ConvertDDSFSBMP(LPCSTR destination) {
   D3DSURFACE_DESC desc;
   if (FAILED(outputTexture->GetLevelDesc(0, &desc))) return FALSE;
   fs70::DataKind kind;
-  if (desc.Format == D3DFMT_DXT3) kind = fs70::DataKind::Dxt3;
-  else if (desc.Format == D3DFMT_A8R8G8B8) kind = fs70::DataKind::Argb32;
-  else return FALSE;
+  if (desc.Format == D3DFMT_DXT3)
+    kind = fs70::DataKind::Dxt3;
+  else if (desc.Format == D3DFMT_A8R8G8B8)
+    kind = fs70::DataKind::Argb32;
+  else
+    return FALSE;
 
   auto written = fs70::WrittenLevels(kind, desc.Width, desc.Height, outputTexture->GetLevelCount());
   uint64_t total = 0;
@@ -102,9 +108,9 @@ BOOL DXTexture::ConvertFSBMP24Bit(LPCSTR source, LPCSTR destination) {
   // The whole largest level is read (the file's length was checked against it).
   HRESULT hr = LoadLargestLevel(device, file, header, &workTexture);
   if (FAILED(hr)) {
-    REPORT(hr == D3DXERR_INVALIDDATA ? fs70::HeaderErrorText(fs70::HeaderError::ShortData)
-                                     : nullptr,
-           "ConvertFSBMP24Bit::D3DXCreateTexture");
+    REPORT(
+        hr == D3DXERR_INVALIDDATA ? fs70::HeaderErrorText(fs70::HeaderError::ShortData) : nullptr,
+        "ConvertFSBMP24Bit::D3DXCreateTexture");
     return FALSE;
   }
   hr = D3DXCreateTexture(device, width, height, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED,

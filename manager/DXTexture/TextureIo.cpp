@@ -42,12 +42,12 @@ size_t InputFile::Read(void* buffer, size_t count) {
 bool WriteNewFile(LPCSTR path, const uint8_t* header, size_t headerBytes,
                   const std::vector<uint8_t>& data) {
   if (!path || !*path) return false;
-  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  bool ok = WriteFile(file, header, DWORD(headerBytes), &written, nullptr) &&
-            written == headerBytes;
+  bool ok =
+      WriteFile(file, header, DWORD(headerBytes), &written, nullptr) && written == headerBytes;
   if (ok && !data.empty())
     ok = WriteFile(file, data.data(), DWORD(data.size()), &written, nullptr) &&
          written == data.size();

@@ -8,8 +8,8 @@
 namespace {
 
 bool FileOpens(const CString& path) {
-  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   CloseHandle(h);
   return true;
@@ -26,7 +26,8 @@ bool ReadTypeFile(const CString& path, int index) {
   if (!ReadAircraftCfg(record.templateStrings[1], index)) return false;
   record.textureCount = ReadTextureSlots(typeFile, record.textures);
   IniDocument panelFile;
-  panelFile.Load((app.programFolder + "\\config\\Panel " + record.templateStrings[0] + ".ini").str());
+  panelFile.Load(
+      (app.programFolder + "\\config\\Panel " + record.templateStrings[0] + ".ini").str());
   ReadPanelTypes(panelFile, &record);
   return true;
 }
@@ -88,8 +89,11 @@ BOOL WriteAircraftCfg(int index) {
   return doc.Save(cfg.str());
 }
 
-CString AircraftPath(int index) { return App().aircraftFolder + "\\" + App().records[index].templateStrings[1]; }
+CString AircraftPath(int index) {
+  return App().aircraftFolder + "\\" + App().records[index].templateStrings[1];
+}
 
 CString TextureFolderPath(const CString& aircraftPath, const CString& textureValue) {
-  return textureValue.IsEmpty() ? aircraftPath + "\\texture" : aircraftPath + "\\texture." + textureValue;
+  return textureValue.IsEmpty() ? aircraftPath + "\\texture"
+                                : aircraftPath + "\\texture." + textureValue;
 }

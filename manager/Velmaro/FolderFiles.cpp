@@ -25,7 +25,8 @@ bool RemoveFolderWithFiles(const CString& folder) {
 }
 
 bool WriteFileBytes(const CString& path, const std::vector<uint8_t>& bytes) {
-  HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h =
+      CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   BOOL ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -35,7 +36,8 @@ bool WriteFileBytes(const CString& path, const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> ReadFileBytes(const CString& path) {
   std::vector<uint8_t> bytes;
-  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return bytes;
   DWORD size = GetFileSize(h, nullptr), got = 0;
   bytes.resize(size);

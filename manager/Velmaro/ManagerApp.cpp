@@ -9,7 +9,8 @@ namespace {
 
 // Reads a registry value of HKEY_LOCAL_MACHINE as text; reports a failure under the contexts
 // "<routine>::RegOpenKeyEx" / "<routine>::RegQueryValueEx".
-BOOL ReadMachineValue(const RegistryPath& where, const char* openContext, const char* readContext, CString* out) {
+BOOL ReadMachineValue(const RegistryPath& where, const char* openContext, const char* readContext,
+                      CString* out) {
   HKEY key;
   LONG rc = RegOpenKeyExA(HKEY_LOCAL_MACHINE, where.key, 0, KEY_QUERY_VALUE, &key);
   if (rc != ERROR_SUCCESS) {
@@ -40,11 +41,13 @@ ManagerApp& App() { return *static_cast<ManagerApp*>(AfxGetApp()); }
 
 BOOL ManagerApp::ReadFolders() {
   CString simulator, program;
-  if (!ReadMachineValue(simulatorKey, "GetFSPath::RegOpenKeyEx", "GetFSPath::RegQueryValueEx", &simulator))
+  if (!ReadMachineValue(simulatorKey, "GetFSPath::RegOpenKeyEx", "GetFSPath::RegQueryValueEx",
+                        &simulator))
     return FALSE;
   simulatorFolder = simulator;
   aircraftFolder = simulator + "\\Aircraft";
-  if (!ReadMachineValue(programKey, "GetProgramPath::RegOpenKeyEx", "GetProgramPath::RegQueryValueEx", &program))
+  if (!ReadMachineValue(programKey, "GetProgramPath::RegOpenKeyEx",
+                        "GetProgramPath::RegQueryValueEx", &program))
     return FALSE;
   programFolder = program;
   return TRUE;

@@ -45,7 +45,8 @@ class ManagerApp : public CWinApp {
   IDirect3DDevice8* previewDevice = nullptr;
   AircraftRecord* records = nullptr;  // kMaxAircraftTypes records; null until the first fill
 
-  RegistryPath simulatorKey = {"SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", "EXE Path"};
+  RegistryPath simulatorKey = {"SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0",
+                               "EXE Path"};
   RegistryPath programKey = {"SOFTWARE\\Corvale\\Velmaro", "AppPath"};
 
   // Runs the main dialog modally (set by the dialog code; nothing runs while it is null).

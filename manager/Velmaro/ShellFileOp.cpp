@@ -18,9 +18,9 @@ BOOL ShellFileOp::AddTarget(const char* path) {
   return TRUE;
 }
 
-void ShellFileOp::SetOptions(UINT operation, CWnd* owner, bool silent, bool allowUndo, bool filesOnly,
-                             bool noConfirmation, bool noConfirmMkdir, bool renameOnCollision,
-                             bool simpleProgress) {
+void ShellFileOp::SetOptions(UINT operation, CWnd* owner, bool silent, bool allowUndo,
+                             bool filesOnly, bool noConfirmation, bool noConfirmMkdir,
+                             bool renameOnCollision, bool simpleProgress) {
   operation_.wFunc = operation;
   operation_.hwnd = owner ? owner->m_hWnd : nullptr;
   FILEOP_FLAGS flags = 0;
@@ -48,10 +48,12 @@ std::vector<char> ShellFileOp::PathList(const CStringArray& paths) {
 
 BOOL ShellFileOp::Execute(bool* apiCalled, int* result, bool* anyAborted) {
   if (apiCalled) *apiCalled = false;
-  if (!optionsSet_ || operation_.wFunc < FO_MOVE || operation_.wFunc > FO_RENAME || sources_.IsEmpty())
+  if (!optionsSet_ || operation_.wFunc < FO_MOVE || operation_.wFunc > FO_RENAME ||
+      sources_.IsEmpty())
     return FALSE;
   const bool deleting = operation_.wFunc == FO_DELETE;
-  if (!deleting && (targets_.IsEmpty() || (targets_.GetSize() > 1 && targets_.GetSize() != sources_.GetSize())))
+  if (!deleting &&
+      (targets_.IsEmpty() || (targets_.GetSize() > 1 && targets_.GetSize() != sources_.GetSize())))
     return FALSE;
 
   std::vector<char> from = PathList(sources_);

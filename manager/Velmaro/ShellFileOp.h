@@ -17,7 +17,8 @@ class ShellFileOp {
   BOOL AddTarget(const char* path);  // always TRUE
   // operation: FO_MOVE, FO_COPY, FO_DELETE or FO_RENAME; owner may be null.
   void SetOptions(UINT operation, CWnd* owner, bool silent, bool allowUndo, bool filesOnly,
-                  bool noConfirmation, bool noConfirmMkdir, bool renameOnCollision, bool simpleProgress);
+                  bool noConfirmation, bool noConfirmMkdir, bool renameOnCollision,
+                  bool simpleProgress);
   // TRUE only when the shell was called and returned 0. A refused call (no options, an
   // unknown operation, no source, or targets that match neither one nor every source) calls
   // nothing and touches nothing. The outputs are optional.

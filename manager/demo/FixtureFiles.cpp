@@ -5,7 +5,8 @@
 #include "BitmapCut.h"
 
 bool MakeFolders(const CString& path) {
-  for (int at = path.Find('\\', 3); at > 0; at = path.Find('\\', at + 1)) CreateDirectoryA(path.Left(at), nullptr);
+  for (int at = path.Find('\\', 3); at > 0; at = path.Find('\\', at + 1))
+    CreateDirectoryA(path.Left(at), nullptr);
   CreateDirectoryA(path, nullptr);
   DWORD a = GetFileAttributesA(path);
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
@@ -54,7 +55,8 @@ bool WriteBmp24(const CString& path, int width, int height,
   return WriteFileBytes(path, MakeBmp24File(width, height, colour));
 }
 
-bool WriteGreyBmp8(const CString& path, int width, int height, const std::function<uint8_t(int x, int row)>& grey) {
+bool WriteGreyBmp8(const CString& path, int width, int height,
+                   const std::function<uint8_t(int x, int row)>& grey) {
   const uint32_t rowBytes = static_cast<uint32_t>((width + 3) & ~3);
   const uint32_t offset = 54 + 256 * 4, imageSize = rowBytes * static_cast<uint32_t>(height);
   std::vector<uint8_t> out(offset + imageSize, 0);
@@ -72,7 +74,8 @@ bool WriteGreyBmp8(const CString& path, int width, int height, const std::functi
   out[28] = 8;
   put32(34, imageSize);
   put32(46, 256);
-  for (int i = 0; i < 256; ++i) out[54 + 4 * i] = out[55 + 4 * i] = out[56 + 4 * i] = static_cast<uint8_t>(i);
+  for (int i = 0; i < 256; ++i)
+    out[54 + 4 * i] = out[55 + 4 * i] = out[56 + 4 * i] = static_cast<uint8_t>(i);
   for (int r = 0; r < height; ++r)
     for (int x = 0; x < width; ++x) out[offset + r * rowBytes + x] = grey(x, r);
   return WriteFileBytes(path, out);

@@ -12,7 +12,7 @@
 #include "AircraftRecord.h"
 #include "FolderFiles.h"
 
-bool MakeFolders(const CString& path);  // every missing folder of the path
+bool MakeFolders(const CString& path);   // every missing folder of the path
 void RemoveTree(const CString& folder);  // the folder with everything in it
 bool WriteTextFile(const CString& path, const char* text);
 
@@ -26,4 +26,5 @@ bool WriteTypeFile(const CString& path, const char* typeName, const char* folder
 bool WriteBmp24(const CString& path, int width, int height,
                 const std::function<void(int x, int row, uint8_t bgr[3])>& colour);
 // 8-bit picture with a grey palette, as paint templates keep their alpha maps.
-bool WriteGreyBmp8(const CString& path, int width, int height, const std::function<uint8_t(int x, int row)>& grey);
+bool WriteGreyBmp8(const CString& path, int width, int height,
+                   const std::function<uint8_t(int x, int row)>& grey);

@@ -13,7 +13,8 @@ bool HiddenDevice::Create() {
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = kClass;
   RegisterClassA(&wc);  // fails harmlessly when already registered
-  window_ = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, wc.hInstance, nullptr);
+  window_ = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, wc.hInstance,
+                            nullptr);
   if (!window_) return false;
   d3d_ = Direct3DCreate8(D3D_SDK_VERSION);
   if (!d3d_) return false;

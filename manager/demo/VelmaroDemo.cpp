@@ -42,13 +42,16 @@ bool DrawPictures(const CString& work) {
     p[1] = stripe ? 0xF0 : 0x20;
     p[2] = x < 128 ? 0xE0 : 0x20;
   });
-  ok = ok && WriteGreyBmp8(schemes + "red_blue_a.bmp", 256, 64, [](int x, int) { return static_cast<uint8_t>(x); });
-  ok = ok && WriteBmp24(aircraft + "texture\\cvt64_interior.bmp", 64, 64, [](int x, int row, uint8_t p[3]) {
-    p[0] = static_cast<uint8_t>(x * 4);
-    p[1] = static_cast<uint8_t>(row * 4);
-    p[2] = 0x80;
-  });
-  ok = ok && WriteTextFile(aircraft + "texture\\cvt64_glass.bmp", "glass texture, copied unchanged");
+  ok = ok && WriteGreyBmp8(schemes + "red_blue_a.bmp", 256, 64,
+                           [](int x, int) { return static_cast<uint8_t>(x); });
+  ok = ok && WriteBmp24(aircraft + "texture\\cvt64_interior.bmp", 64, 64,
+                        [](int x, int row, uint8_t p[3]) {
+                          p[0] = static_cast<uint8_t>(x * 4);
+                          p[1] = static_cast<uint8_t>(row * 4);
+                          p[2] = 0x80;
+                        });
+  ok =
+      ok && WriteTextFile(aircraft + "texture\\cvt64_glass.bmp", "glass texture, copied unchanged");
   for (const char* reg : {"N64DX", "N64CL"})
     ok = ok && MakeFolders(aircraft + "texture." + reg) &&
          WriteTextFile(aircraft + "texture." + reg + "\\cvt64_t.bmp", reg);
@@ -58,13 +61,15 @@ bool DrawPictures(const CString& work) {
 bool Install(const CString& fixture, const CString& work) {
   if (Exists(work)) {
     if (!Exists(work + "\\" + kMarker)) {
-      std::printf("%s exists and was not made by this demo; choose another work folder\n", work.GetString());
+      std::printf("%s exists and was not made by this demo; choose another work folder\n",
+                  work.GetString());
       return false;
     }
     RemoveTree(work);
   }
   bool ok = MakeFolders(work + "\\Velmaro\\config") && MakeFolders(work + "\\Velmaro\\temp") &&
-            MakeFolders(work + "\\Velmaro\\paint schemes") && MakeFolders(work + "\\FS9\\Aircraft\\cvt64\\texture") &&
+            MakeFolders(work + "\\Velmaro\\paint schemes") &&
+            MakeFolders(work + "\\FS9\\Aircraft\\cvt64\\texture") &&
             WriteTextFile(work + "\\" + kMarker, "made by velmaro_demo\r\n");
   ok = ok && Copy(fixture, work, "Velmaro\\config\\CVT64.ini") &&
        Copy(fixture, work, "Velmaro\\config\\Panel CVT64.ini") &&
@@ -80,8 +85,9 @@ void PrintVariations(const char* when) {
     std::printf("  %s (folder %s, %d textures, %d panel types)\n", r.templateStrings[0].GetString(),
                 r.templateStrings[1].GetString(), r.textureCount, r.panelCount);
     for (int v = 0; v < r.fltsimCount; ++v)
-      std::printf("    fltsim.%d  %-24s atc_id=%-7s texture=%s\n", v, r.variations[v].Title.GetString(),
-                  r.variations[v].atc_id.GetString(), r.variations[v].texture.GetString());
+      std::printf("    fltsim.%d  %-24s atc_id=%-7s texture=%s\n", v,
+                  r.variations[v].Title.GetString(), r.variations[v].atc_id.GetString(),
+                  r.variations[v].texture.GetString());
   }
 }
 
@@ -96,8 +102,11 @@ void PrintFolder(const CString& folder) {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
     std::vector<uint8_t> bytes = ReadFileBytes(folder + "\\" + found.cFileName);
     bool fs70 = bytes.size() >= 74 && std::string(bytes.begin() + 54, bytes.begin() + 58) == "FS70";
-    std::string kind = fs70 ? (bytes[30] == 'D' ? "simulator texture, DXT3" : "simulator texture, 32-bit") : "copied";
-    std::printf("    %-20s %7u bytes  %s\n", found.cFileName, static_cast<unsigned>(bytes.size()), kind.c_str());
+    std::string kind =
+        fs70 ? (bytes[30] == 'D' ? "simulator texture, DXT3" : "simulator texture, 32-bit")
+             : "copied";
+    std::printf("    %-20s %7u bytes  %s\n", found.cFileName, static_cast<unsigned>(bytes.size()),
+                kind.c_str());
   } while (FindNextFileA(search, &found));
   FindClose(search);
 }
@@ -134,8 +143,8 @@ int Run(const CString& fixture, const CString& work) {
   entry.model = record.ModelDirName[1];
   app.paintSchemePath = app.programFolder + "\\paint schemes\\red_blue.bmp";
   app.texturePreference = kTextureDxt3;
-  std::printf("create: registration %s, paint scheme red_blue.bmp, panel %s, DXT3\n", entry.atc_id.GetString(),
-              record.VLName[1].GetString());
+  std::printf("create: registration %s, paint scheme red_blue.bmp, panel %s, DXT3\n",
+              entry.atc_id.GetString(), record.VLName[1].GetString());
   CreateResult created = CreateVariation(false, false, nullptr);
   std::printf("  result: %s\n", created == CreateResult::kCreated ? "created" : "not created");
   PrintFolder(app.aircraftFolder + "\\cvt64\\texture.N123QV");
@@ -145,7 +154,8 @@ int Run(const CString& fixture, const CString& work) {
 
   std::printf("delete: fltsim.1 (%s)\n", app.records[0].variations[1].Title.GetString());
   DeleteResult deleted = DeleteVariation(0, 1);
-  std::printf("  result: %s; texture.N64DX %s\n", deleted == DeleteResult::kDeleted ? "deleted" : "not fully deleted",
+  std::printf("  result: %s; texture.N64DX %s\n",
+              deleted == DeleteResult::kDeleted ? "deleted" : "not fully deleted",
               Exists(app.aircraftFolder + "\\cvt64\\texture.N64DX") ? "still there" : "removed");
   AllocateRecords();
   BuildDatabase();

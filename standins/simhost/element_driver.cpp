@@ -92,10 +92,10 @@ void RenderText(ELEMENT_STRING* s, ElementState& st) {
   char face[33];
   std::memcpy(face, s->font_name, 32);
   face[32] = '\0';
-  HFONT font = CreateFontA(s->char_height > 0 ? s->char_height : h, s->char_width, 0, 0,
-                           s->font_weight, 0, 0, 0, s->font_charset, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH,
-                           face[0] ? face : "Arial");
+  HFONT font =
+      CreateFontA(s->char_height > 0 ? s->char_height : h, s->char_width, 0, 0, s->font_weight, 0,
+                  0, 0, s->font_charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  NONANTIALIASED_QUALITY, DEFAULT_PITCH, face[0] ? face : "Arial");
   HGDIOBJ old_font = SelectObject(dc, font);
   SetTextColor(dc, fg);
   SetBkMode(dc, TRANSPARENT);
@@ -203,7 +203,8 @@ void Host::Impl::ElementsInstall(PELEMENT_HEADER root, void* resource) {
         break;
       }
       default:
-        Event(std::string(GaugeNameOf(e)) + ": unknown element type " + std::to_string(e->element_type));
+        Event(std::string(GaugeNameOf(e)) + ": unknown element type " +
+              std::to_string(e->element_type));
         break;
     }
   });
@@ -213,8 +214,12 @@ void Host::Impl::ElementsInitialize(PELEMENT_HEADER root) {
   // Token records of the elements are bound here, as initialize_var would.
   ForEachElement(root, [&](PELEMENT_HEADER e) {
     switch (e->element_type) {
-      case ELEMENT_TYPE_NEEDLE: FillVar(&reinterpret_cast<ELEMENT_NEEDLE*>(e)->source_var); break;
-      case ELEMENT_TYPE_ICON: FillVar(&reinterpret_cast<ELEMENT_ICON*>(e)->source_var); break;
+      case ELEMENT_TYPE_NEEDLE:
+        FillVar(&reinterpret_cast<ELEMENT_NEEDLE*>(e)->source_var);
+        break;
+      case ELEMENT_TYPE_ICON:
+        FillVar(&reinterpret_cast<ELEMENT_ICON*>(e)->source_var);
+        break;
       case ELEMENT_TYPE_STRING:
         for (auto& v : reinterpret_cast<ELEMENT_STRING*>(e)->source_var) FillVar(&v);
         break;

@@ -56,7 +56,7 @@ bool IsFault(DWORD code) {
 __attribute__((noreturn, noinline)) void Landing() { __builtin_longjmp(g_top->jump, 1); }
 
 extern "C" EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* rec, void*, CONTEXT* ctx,
-                                                     void*) {
+                                                      void*) {
   if (!g_top || (rec->ExceptionFlags & (EXCEPTION_UNWINDING | EXCEPTION_EXIT_UNWIND)) ||
       !IsFault(rec->ExceptionCode))
     return ExceptionContinueSearch;
@@ -73,17 +73,18 @@ extern "C" EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* rec, voi
 std::string ModuleOf(void* address) {
   HMODULE module = nullptr;
   char path[MAX_PATH] = "";
-  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                              GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                          static_cast<LPCSTR>(address), &module) ||
+  if (!GetModuleHandleExA(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          static_cast<LPCSTR>(address), &module) ||
       !GetModuleFileNameA(module, path, sizeof path))
     return "?";
   const char* name = path;
   for (const char* p = path; *p; ++p)
     if (*p == '\\' || *p == '/') name = p + 1;
   char buf[MAX_PATH + 16];
-  std::snprintf(buf, sizeof buf, "%s+0x%lx", name,
-                static_cast<unsigned long>(static_cast<char*>(address) - reinterpret_cast<char*>(module)));
+  std::snprintf(
+      buf, sizeof buf, "%s+0x%lx", name,
+      static_cast<unsigned long>(static_cast<char*>(address) - reinterpret_cast<char*>(module)));
   return buf;
 }
 
@@ -91,16 +92,29 @@ std::string Describe(const Frame& f) {
   char buf[160];
   const char* kind = "exception";
   switch (f.code) {
-    case EXCEPTION_ACCESS_VIOLATION: kind = "access violation"; break;
-    case EXCEPTION_INT_DIVIDE_BY_ZERO: kind = "integer divide by zero"; break;
-    case EXCEPTION_ILLEGAL_INSTRUCTION: kind = "illegal instruction"; break;
-    case EXCEPTION_STACK_OVERFLOW: kind = "stack overflow"; break;
-    case EXCEPTION_BREAKPOINT: kind = "breakpoint"; break;
-    default: break;
+    case EXCEPTION_ACCESS_VIOLATION:
+      kind = "access violation";
+      break;
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+      kind = "integer divide by zero";
+      break;
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+      kind = "illegal instruction";
+      break;
+    case EXCEPTION_STACK_OVERFLOW:
+      kind = "stack overflow";
+      break;
+    case EXCEPTION_BREAKPOINT:
+      kind = "breakpoint";
+      break;
+    default:
+      break;
   }
   if (f.code == EXCEPTION_ACCESS_VIOLATION && f.info_count == 2)
     std::snprintf(buf, sizeof buf, "%s %s 0x%08lx", kind,
-                  f.info[0] == 0 ? "reading" : f.info[0] == 1 ? "writing" : "executing",
+                  f.info[0] == 0   ? "reading"
+                  : f.info[0] == 1 ? "writing"
+                                   : "executing",
                   static_cast<unsigned long>(f.info[1]));
   else
     std::snprintf(buf, sizeof buf, "%s (0x%08lx)", kind, static_cast<unsigned long>(f.code));

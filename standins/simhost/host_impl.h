@@ -120,7 +120,7 @@ struct Host::Impl {
   MOUSECALLBACK mouse_callback{};
   PANELS panels{};
 
-  int gauge_depth = 0;                // > 0 while gauge code is running
+  int gauge_depth = 0;                 // > 0 while gauge code is running
   std::vector<uint32_t> pending_open;  // PANEL_OPEN deliveries waiting for the outermost return
 
   // --- helpers (sim_host.cpp) ---

@@ -61,7 +61,9 @@ std::string Host::Tooltip(Instance* inst, int x, int y) {
         break;
       }
     if (m.numeric_callback)
-      I.CallIntoGauge(where, [&] { number = m.numeric_callback(number, 0, nullptr, &m.source_var, inst->header); });
+      I.CallIntoGauge(where, [&] {
+        number = m.numeric_callback(number, 0, nullptr, &m.source_var, inst->header);
+      });
     a.number = number;
     int id = int(number);
     for (UINT32 k = 0; m.id_table && k < m.id_table_size && k < 1024; ++k)
@@ -73,7 +75,9 @@ std::string Host::Tooltip(Instance* inst, int x, int y) {
     if (m.id_callback) {
       ID got = 0;
       const ID given = a.has_id ? a.id : id;
-      if (I.CallIntoGauge(where, [&] { got = m.id_callback(number, given, nullptr, &m.source_var, inst->header); })) {
+      if (I.CallIntoGauge(where, [&] {
+            got = m.id_callback(number, given, nullptr, &m.source_var, inst->header);
+          })) {
         a.has_id = true;
         a.id = got;
       }
@@ -103,8 +107,10 @@ std::string Host::Tooltip(Instance* inst, int x, int y) {
     args.push_back(a);
   }
   std::string text;
-  I.CallIntoGauge(where, [&] { text = FormatTooltip(format, args); });  // the format is gauge memory
-  I.Event("tooltip " + inst->name + " " + std::to_string(x) + "," + std::to_string(y) + ": \"" + text + "\"");
+  I.CallIntoGauge(where,
+                  [&] { text = FormatTooltip(format, args); });  // the format is gauge memory
+  I.Event("tooltip " + inst->name + " " + std::to_string(x) + "," + std::to_string(y) + ": \"" +
+          text + "\"");
   return text;
 }
 

@@ -7,8 +7,8 @@
 namespace simhost {
 
 struct MouseHit {
-  const MOUSERECT* row = nullptr;  // the CHILD row hit
-  PIXBOX box{};                    // its box in gauge pixels (parent offsets applied)
+  const MOUSERECT* row = nullptr;      // the CHILD row hit
+  PIXBOX box{};                        // its box in gauge pixels (parent offsets applied)
   const MOUSERECT* tooltip = nullptr;  // the tooltip (USER) row in effect for it, if any
 };
 

@@ -43,8 +43,10 @@ void LogWindow(Impl& h, WindowChange::Kind kind, uint32_t ident, const char* ver
 
 BOOL32 SetVisible(Impl& h, uint32_t ident, bool visible) {
   const bool was = h.visible.count(ident) != 0;
-  if (visible) h.visible.insert(ident);
-  else h.visible.erase(ident);
+  if (visible)
+    h.visible.insert(ident);
+  else
+    h.visible.erase(ident);
   if (visible && !was) h.WindowOpened(ident);
   return 1;
 }
@@ -52,7 +54,8 @@ BOOL32 SetVisible(Impl& h, uint32_t ident, bool visible) {
 // --- windows ---
 
 BOOL32 FSAPI IsPanelWindowVisibleIdent(UINT32 ident) {
-  return Serve("is_panel_window_visible_ident", 0, [&](Impl& h) { return h.visible.count(ident) ? 1 : 0; });
+  return Serve("is_panel_window_visible_ident", 0,
+               [&](Impl& h) { return h.visible.count(ident) ? 1 : 0; });
 }
 
 BOOL32 FSAPI PanelWindowToggle(UINT32 ident) {
@@ -91,28 +94,52 @@ BOOL32 FSAPI PanelWindowToggleMenuId(ID32 menu_id) {
 // --- element lists ---
 
 void FSAPI ElementListQuery(PELEMENT_HEADER e) {
-  Serve("element_list_query", 0, [&](Impl& h) { h.ElementsQuery(e); return 0; });
+  Serve("element_list_query", 0, [&](Impl& h) {
+    h.ElementsQuery(e);
+    return 0;
+  });
 }
 void FSAPI ElementListInstall(PELEMENT_HEADER e, PVOID resource) {
-  Serve("element_list_install", 0, [&](Impl& h) { h.ElementsInstall(e, resource); return 0; });
+  Serve("element_list_install", 0, [&](Impl& h) {
+    h.ElementsInstall(e, resource);
+    return 0;
+  });
 }
 void FSAPI ElementListInitialize(PELEMENT_HEADER e) {
-  Serve("element_list_initialize", 0, [&](Impl& h) { h.ElementsInitialize(e); return 0; });
+  Serve("element_list_initialize", 0, [&](Impl& h) {
+    h.ElementsInitialize(e);
+    return 0;
+  });
 }
 void FSAPI ElementListUpdate(PELEMENT_HEADER e) {
-  Serve("element_list_update", 0, [&](Impl& h) { h.ElementsUpdate(e); return 0; });
+  Serve("element_list_update", 0, [&](Impl& h) {
+    h.ElementsUpdate(e);
+    return 0;
+  });
 }
 void FSAPI ElementListGenerate(PELEMENT_HEADER e, UINT32 phase) {
-  Serve("element_list_generate", 0, [&](Impl& h) { h.ElementsGenerate(e, phase); return 0; });
+  Serve("element_list_generate", 0, [&](Impl& h) {
+    h.ElementsGenerate(e, phase);
+    return 0;
+  });
 }
 void FSAPI ElementListPlot(PELEMENT_HEADER e) {
-  Serve("element_list_plot", 0, [&](Impl& h) { h.ElementsPlot(e); return 0; });
+  Serve("element_list_plot", 0, [&](Impl& h) {
+    h.ElementsPlot(e);
+    return 0;
+  });
 }
 void FSAPI ElementListErase(PELEMENT_HEADER e) {
-  Serve("element_list_erase", 0, [&](Impl& h) { h.Event("element_list_erase"); return 0; });
+  Serve("element_list_erase", 0, [&](Impl& h) {
+    h.Event("element_list_erase");
+    return 0;
+  });
 }
 void FSAPI ElementListKill(PELEMENT_HEADER e) {
-  Serve("element_list_kill", 0, [&](Impl& h) { h.ElementsKill(e); return 0; });
+  Serve("element_list_kill", 0, [&](Impl& h) {
+    h.ElementsKill(e);
+    return 0;
+  });
 }
 
 void FSAPI ElementUseColor(PELEMENT_HEADER e, BOOL32 override_, UINT32 color) {
@@ -129,13 +156,22 @@ void FSAPI ElementUseColor(PELEMENT_HEADER e, BOOL32 override_, UINT32 color) {
 // --- mouse lists: the host keeps no registrations; the calls are only recorded ---
 
 void FSAPI MouseListInstall(PMOUSERECT, PGAUGEHDR g, PPIXPOINT) {
-  Serve("mouse_list_install", 0, [&](Impl& h) { h.Event("mouse_list_install"); return 0; });
+  Serve("mouse_list_install", 0, [&](Impl& h) {
+    h.Event("mouse_list_install");
+    return 0;
+  });
 }
 void FSAPI MouseListRegister(PMOUSERECT, PGAUGEHDR) {
-  Serve("mouse_list_register", 0, [&](Impl& h) { h.Event("mouse_list_register"); return 0; });
+  Serve("mouse_list_register", 0, [&](Impl& h) {
+    h.Event("mouse_list_register");
+    return 0;
+  });
 }
 void FSAPI MouseListUnregister(PMOUSERECT, PGAUGEHDR) {
-  Serve("mouse_list_unregister", 0, [&](Impl& h) { h.Event("mouse_list_unregister"); return 0; });
+  Serve("mouse_list_unregister", 0, [&](Impl& h) {
+    h.Event("mouse_list_unregister");
+    return 0;
+  });
 }
 
 // --- key events ---
@@ -143,13 +179,14 @@ void FSAPI MouseListUnregister(PMOUSERECT, PGAUGEHDR) {
 ERR FSAPI TriggerKeyEvent(ID32 event_id, UINT32 value) {
   return Serve("trigger_key_event", ERR(0), [&](Impl& h) {
     h.key_log.push_back({event_id, value});
-    h.Event("key " + std::to_string(event_id) + " (" + Hex(event_id) + ") value " + std::to_string(value));
+    h.Event("key " + std::to_string(event_id) + " (" + Hex(event_id) + ") value " +
+            std::to_string(value));
     auto range = h.key_effects.equal_range(event_id);
     for (auto it = range.first; it != range.second; ++it) {
       const KeyEffect& fx = it->second;
       TokenSlot& slot = h.tokens[fx.token];
       const double now = slot.integer ? double(slot.value.e) : slot.value.n;
-      const double next = fx.kind == KeyEffect::kSet ? fx.value
+      const double next = fx.kind == KeyEffect::kSet   ? fx.value
                           : fx.kind == KeyEffect::kAdd ? now + fx.value
                                                        : (now != 0 ? 0.0 : 1.0);
       if (slot.integer) {
@@ -237,7 +274,8 @@ void FSAPI UnregisterAllNamedVars() {
 // --- named variables ---
 
 ID FSAPI CheckNamedVariable(PCSTRINGZ name) {
-  return Serve("check_named_variable", ID(-1), [&](Impl& h) { return name ? ID(h.NamedIndex(name)) : ID(-1); });
+  return Serve("check_named_variable", ID(-1),
+               [&](Impl& h) { return name ? ID(h.NamedIndex(name)) : ID(-1); });
 }
 
 ID FSAPI RegisterNamedVariable(PCSTRINGZ name) {
@@ -277,7 +315,9 @@ void FSAPI SetNamedVariableValue(ID id, FLOAT64 value) {
   });
 }
 
-void FSAPI SetNamedVariableTypedValue(ID id, FLOAT64 value, ENUM) { SetNamedVariableValue(id, value); }
+void FSAPI SetNamedVariableTypedValue(ID id, FLOAT64 value, ENUM) {
+  SetNamedVariableValue(id, value);
+}
 
 PCSTRINGZ FSAPI GetNameOfNamedVariable(ID id) {
   return Serve("get_name_of_named_variable", PCSTRINGZ(nullptr), [&](Impl& h) {
@@ -322,7 +362,8 @@ BOOL32 FSAPI GaugeCalculatorCodePrecompile(PCSTRINGZ* compiled, UINT32* size, PC
   });
 }
 
-BOOL32 FSAPI ExecuteCalculatorCode(PCSTRINGZ code, FLOAT64* f_out, SINT32* i_out, PCSTRINGZ* s_out) {
+BOOL32 FSAPI ExecuteCalculatorCode(PCSTRINGZ code, FLOAT64* f_out, SINT32* i_out,
+                                   PCSTRINGZ* s_out) {
   return Serve("execute_calculator_code", 0, [&](Impl& h) {
     if (!code) return 0;
     h.calc_log.push_back(std::string("execute ") + code);
@@ -367,10 +408,30 @@ FLOAT64 FSAPI AircraftVarget(ENUM simvar, ENUM, SINT32 index) {
 
 // --- the rest: accepted and recorded ---
 
-void FSAPI ToggleHudColor() { Serve("panel_window_toggle_hud_color", 0, [](Impl& h) { h.Event("toggle hud color"); return 0; }); }
-void FSAPI ToggleHudUnits() { Serve("panel_window_toggle_hud_units", 0, [](Impl& h) { h.Event("toggle hud units"); return 0; }); }
-void FSAPI RadioStackPopup() { Serve("radio_stack_popup", 0, [](Impl& h) { h.Event("radio stack popup"); return 0; }); }
-void FSAPI RadioStackAutoclose() { Serve("radio_stack_autoclose", 0, [](Impl& h) { h.Event("radio stack autoclose"); return 0; }); }
+void FSAPI ToggleHudColor() {
+  Serve("panel_window_toggle_hud_color", 0, [](Impl& h) {
+    h.Event("toggle hud color");
+    return 0;
+  });
+}
+void FSAPI ToggleHudUnits() {
+  Serve("panel_window_toggle_hud_units", 0, [](Impl& h) {
+    h.Event("toggle hud units");
+    return 0;
+  });
+}
+void FSAPI RadioStackPopup() {
+  Serve("radio_stack_popup", 0, [](Impl& h) {
+    h.Event("radio stack popup");
+    return 0;
+  });
+}
+void FSAPI RadioStackAutoclose() {
+  Serve("radio_stack_autoclose", 0, [](Impl& h) {
+    h.Event("radio stack autoclose");
+    return 0;
+  });
+}
 
 }  // namespace
 

@@ -13,7 +13,9 @@
 namespace simhost {
 namespace {
 
-uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint32_t Le32(const uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t Expand5(uint32_t v) { return (v << 3) | (v >> 2); }
 
@@ -87,7 +89,8 @@ void ToRgb1555(const Raster& src, uint8_t* bits, int w, int h, int pitch) {
   for (int y = 0; y < h && y < src.h; ++y)
     for (int x = 0; x < w && x < src.w; ++x) {
       const uint32_t c = src.at(x, y);
-      const uint16_t v = uint16_t((((c >> 19) & 31) << 10) | (((c >> 11) & 31) << 5) | ((c >> 3) & 31));
+      const uint16_t v =
+          uint16_t((((c >> 19) & 31) << 10) | (((c >> 11) & 31) << 5) | ((c >> 3) & 31));
       bits[size_t(y) * pitch + x * 2] = uint8_t(v);
       bits[size_t(y) * pitch + x * 2 + 1] = uint8_t(v >> 8);
     }
@@ -113,15 +116,18 @@ void BlitRotated(Raster& dst, const Raster& src, double pivot_x, double pivot_y,
   const double c = std::cos(radians), s = std::sin(radians);
   // Bounding box of the rotated bitmap on dst.
   double min_x = 1e18, min_y = 1e18, max_x = -1e18, max_y = -1e18;
-  const double corners[4][2] = {{0, 0}, {double(src.w), 0}, {0, double(src.h)}, {double(src.w), double(src.h)}};
+  const double corners[4][2] = {
+      {0, 0}, {double(src.w), 0}, {0, double(src.h)}, {double(src.w), double(src.h)}};
   for (const auto& k : corners) {
     const double rx = k[0] - pivot_x, ry = k[1] - pivot_y;
     const double x = at_x + rx * c - ry * s, y = at_y + rx * s + ry * c;
     min_x = std::min(min_x, x), max_x = std::max(max_x, x);
     min_y = std::min(min_y, y), max_y = std::max(max_y, y);
   }
-  const int x0 = std::max(0, int(std::floor(min_x))), x1 = std::min(dst.w - 1, int(std::ceil(max_x)));
-  const int y0 = std::max(0, int(std::floor(min_y))), y1 = std::min(dst.h - 1, int(std::ceil(max_y)));
+  const int x0 = std::max(0, int(std::floor(min_x))),
+            x1 = std::min(dst.w - 1, int(std::ceil(max_x)));
+  const int y0 = std::max(0, int(std::floor(min_y))),
+            y1 = std::min(dst.h - 1, int(std::ceil(max_y)));
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       // Inverse-map the destination pixel centre into the source bitmap.

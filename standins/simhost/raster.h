@@ -15,7 +15,9 @@ struct Raster {
 
   Raster() = default;
   Raster(int width, int height, uint32_t fill = 0)
-      : w(width), h(height), px(size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0), fill) {}
+      : w(width),
+        h(height),
+        px(size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0), fill) {}
   bool empty() const { return w <= 0 || h <= 0; }
   uint32_t at(int x, int y) const { return px[size_t(y) * w + x]; }
   void set(int x, int y, uint32_t c) {
@@ -38,8 +40,8 @@ void Blit(Raster& dst, const Raster& src, int dx, int dy, bool transparent);
 
 // Draws src rotated by `radians` (clockwise on screen) about its point (pivot_x, pivot_y), which
 // lands on dst point (at_x, at_y). Points are continuous: pixel (i, j) covers [i, i+1) x [j, j+1),
-// so the centre of pixel (i, j) is (i + 0.5, j + 0.5). Black is always transparent: the corners of a rotated bitmap
-// must not cover what lies below.
+// so the centre of pixel (i, j) is (i + 0.5, j + 0.5). Black is always transparent: the corners of
+// a rotated bitmap must not cover what lies below.
 void BlitRotated(Raster& dst, const Raster& src, double pivot_x, double pivot_y, double at_x,
                  double at_y, double radians);
 

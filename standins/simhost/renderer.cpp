@@ -43,7 +43,8 @@ Raster Host::Impl::RenderDesign(Instance* inst) {
                       e->position.y + 0.5, st.needle_degrees * kDegToRad);
         break;
       case ELEMENT_TYPE_ICON:
-        if (st.icon >= 0 && size_t(st.icon) < st.bitmaps.size() && !st.bitmaps[size_t(st.icon)].empty())
+        if (st.icon >= 0 && size_t(st.icon) < st.bitmaps.size() &&
+            !st.bitmaps[size_t(st.icon)].empty())
           Blit(canvas, st.bitmaps[size_t(st.icon)], e->position.x, e->position.y, transparent);
         break;
       case ELEMENT_TYPE_SLIDER: {

@@ -25,8 +25,10 @@ bool ParseScenario(const std::string& text, std::vector<ScenarioLine>* out, std:
     for (; i < line.size(); ++i) {
       const char c = line[i];
       if (quoted) {
-        if (c == '"') quoted = false;
-        else word += c;
+        if (c == '"')
+          quoted = false;
+        else
+          word += c;
         continue;
       }
       if (c == '#') break;
@@ -47,7 +49,8 @@ bool ParseScenario(const std::string& text, std::vector<ScenarioLine>* out, std:
     if (cmd.words.empty()) continue;
     size_t a = line.find_first_not_of(" \t");
     cmd.text = line.substr(a, i - a);
-    while (!cmd.text.empty() && (cmd.text.back() == ' ' || cmd.text.back() == '\t')) cmd.text.pop_back();
+    while (!cmd.text.empty() && (cmd.text.back() == ' ' || cmd.text.back() == '\t'))
+      cmd.text.pop_back();
     out->push_back(cmd);
     if (end == text.size()) break;
   }
@@ -58,7 +61,9 @@ bool ParseInt(const std::string& word, long long* out) {
   if (word.empty()) return false;
   errno = 0;
   char* end = nullptr;
-  const long long v = std::strtoll(word.c_str(), &end, word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X') ? 16 : 10);
+  const long long v = std::strtoll(
+      word.c_str(), &end,
+      word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X') ? 16 : 10);
   if (errno != 0 || *end != '\0') return false;
   *out = v;
   return true;

@@ -45,12 +45,16 @@ std::string Num(double v) {
 }
 
 FLAGS32 MouseFlag(const std::string& w) {
-  static const std::map<std::string, FLAGS32> flags = {
-      {"left", MOUSE_LEFTSINGLE},        {"right", MOUSE_RIGHTSINGLE},
-      {"middle", MOUSE_MIDDLESINGLE},    {"wheelup", MOUSE_WHEEL_UP},
-      {"wheeldown", MOUSE_WHEEL_DOWN},   {"leftrelease", MOUSE_LEFTRELEASE},
-      {"rightrelease", MOUSE_RIGHTRELEASE}, {"leftdrag", MOUSE_LEFTDRAG},
-      {"move", MOUSE_MOVE},              {"repeat", MOUSE_DOWN_REPEAT}};
+  static const std::map<std::string, FLAGS32> flags = {{"left", MOUSE_LEFTSINGLE},
+                                                       {"right", MOUSE_RIGHTSINGLE},
+                                                       {"middle", MOUSE_MIDDLESINGLE},
+                                                       {"wheelup", MOUSE_WHEEL_UP},
+                                                       {"wheeldown", MOUSE_WHEEL_DOWN},
+                                                       {"leftrelease", MOUSE_LEFTRELEASE},
+                                                       {"rightrelease", MOUSE_RIGHTRELEASE},
+                                                       {"leftdrag", MOUSE_LEFTDRAG},
+                                                       {"move", MOUSE_MOVE},
+                                                       {"repeat", MOUSE_DOWN_REPEAT}};
   auto it = flags.find(w);
   return it == flags.end() ? 0 : it->second;
 }
@@ -68,8 +72,10 @@ class Runner {
       if (!line.words.empty() && !IsLoadCommand(line.words[0])) host_.StartAll();
       Command(line.words);
     }
-    if (failures_) out_("scenario: " + std::to_string(failures_) + " failure(s)");
-    else out_("scenario: passed");
+    if (failures_)
+      out_("scenario: " + std::to_string(failures_) + " failure(s)");
+    else
+      out_("scenario: passed");
     return failures_;
   }
 
@@ -122,8 +128,10 @@ class Runner {
     if (c == "load") {
       if (!Need(w, 2)) return;
       Module* m = host_.LoadModule(w[1]);
-      if (m) modules_[w[1]] = m;
-      else Fail(host_.LastError());
+      if (m)
+        modules_[w[1]] = m;
+      else
+        Fail(host_.LastError());
     } else if (c == "service") {
       if (Need(w, 2) && !host_.LoadServiceModule(w[1])) Fail(host_.LastError());
     } else if (c == "place") {
@@ -214,7 +222,8 @@ class Runner {
     Instance* inst = nullptr;
     for (auto& m : modules_) {
       if (!lib.empty() && m.first != lib && m.first != lib + ".gau") continue;
-      inst = host_.Place(m.second, gauge, uint32_t(ident), int(x), int(y), int(sw), int(sh), params);
+      inst =
+          host_.Place(m.second, gauge, uint32_t(ident), int(x), int(y), int(sw), int(sh), params);
       if (inst) break;
     }
     if (!inst) return Fail("no loaded library has a gauge " + w[1]);
@@ -241,10 +250,14 @@ class Runner {
     if (!Need(w, 3) || !Int(w, 2, &ident)) return;
     PANELS* p = host_.Panels();
     const std::string& verb = w[1];
-    if (verb == "open") p->panel_window_open_ident(UINT32(ident));
-    else if (verb == "close") p->panel_window_close_ident(UINT32(ident));
-    else if (verb == "toggle") p->panel_window_toggle(UINT32(ident));
-    else if (verb == "show" || verb == "hide") host_.SetWindowVisible(uint32_t(ident), verb == "show");
+    if (verb == "open")
+      p->panel_window_open_ident(UINT32(ident));
+    else if (verb == "close")
+      p->panel_window_close_ident(UINT32(ident));
+    else if (verb == "toggle")
+      p->panel_window_toggle(UINT32(ident));
+    else if (verb == "show" || verb == "hide")
+      host_.SetWindowVisible(uint32_t(ident), verb == "show");
     else if (verb == "create") {
       if (!Need(w, 5)) return;
       if (!host_.CreatePanelWindow(uint32_t(ident), w[4], w[3] == "child"))
@@ -279,16 +292,21 @@ class Runner {
     if (what == "named") {
       if (!Need(w, 4) || !Dbl(w, 3, &v)) return;
       const double got = host_.Named(w[2]);
-      if (!host_.HasNamed(w[2])) Fail("named " + w[2] + " does not exist");
-      else if (std::fabs(got - v) > 1e-9) Fail("named " + w[2] + " is " + Num(got) + ", expected " + Num(v));
+      if (!host_.HasNamed(w[2]))
+        Fail("named " + w[2] + " does not exist");
+      else if (std::fabs(got - v) > 1e-9)
+        Fail("named " + w[2] + " is " + Num(got) + ", expected " + Num(v));
     } else if (what == "writes") {
       if (!Int(w, 3, &a)) return;
       const int got = host_.NamedWrites(w[2]);
-      if (got != a) Fail("named " + w[2] + " written " + std::to_string(got) + " times, expected " + std::to_string(a));
+      if (got != a)
+        Fail("named " + w[2] + " written " + std::to_string(got) + " times, expected " +
+             std::to_string(a));
     } else if (what == "token") {
       if (!Int(w, 2, &a) || !Dbl(w, 3, &v)) return;
       const double got = host_.Token(int(a));
-      if (std::fabs(got - v) > 1e-9) Fail("token " + w[2] + " is " + Num(got) + ", expected " + Num(v));
+      if (std::fabs(got - v) > 1e-9)
+        Fail("token " + w[2] + " is " + Num(got) + ", expected " + Num(v));
     } else if (what == "key" || what == "no-key") {
       if (!Int(w, 2, &a)) return;
       const bool with_value = w.size() > 3;
@@ -317,7 +335,8 @@ class Runner {
     } else if (what == "faults") {
       if (!Int(w, 2, &a)) return;
       if (host_.Faults().size() != size_t(a))
-        Fail(std::to_string(host_.Faults().size()) + " gauge faults, expected " + std::to_string(a));
+        Fail(std::to_string(host_.Faults().size()) + " gauge faults, expected " +
+             std::to_string(a));
     } else {
       Fail("unknown expectation " + what);
     }

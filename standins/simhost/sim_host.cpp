@@ -21,17 +21,18 @@ bool SameName(const char* a, const std::string& b) {
   if (!a) return false;
   size_t i = 0;
   for (; a[i] && i < b.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return a[i] == '\0' && i == b.size();
 }
 
 std::string ServiceName(SINT32 s) {
-  static const char* const names[] = {"PRE_QUERY",    "POST_QUERY",   "PRE_INSTALL", "POST_INSTALL",
-                                      "PRE_INITIALIZE", "POST_INITIALIZE", "PRE_UPDATE", "POST_UPDATE",
-                                      "PRE_GENERATE", "POST_GENERATE", "PRE_DRAW",    "POST_DRAW",
-                                      "PRE_KILL",     "POST_KILL",    "CONNECT",     "DISCONNECT",
-                                      "PANEL_OPEN",   "PANEL_CLOSE"};
+  static const char* const names[] = {
+      "PRE_QUERY",       "POST_QUERY", "PRE_INSTALL", "POST_INSTALL", "PRE_INITIALIZE",
+      "POST_INITIALIZE", "PRE_UPDATE", "POST_UPDATE", "PRE_GENERATE", "POST_GENERATE",
+      "PRE_DRAW",        "POST_DRAW",  "PRE_KILL",    "POST_KILL",    "CONNECT",
+      "DISCONNECT",      "PANEL_OPEN", "PANEL_CLOSE"};
   return s >= 0 && s < 18 ? names[s] : std::to_string(s);
 }
 
@@ -72,7 +73,8 @@ void Host::Impl::DeliverPending() {
     const uint32_t ident = pending_open.front();
     pending_open.erase(pending_open.begin());
     for (auto& inst : instances)
-      if (inst->connected && inst->window == ident) Callback(inst.get(), PANEL_SERVICE_PANEL_OPEN, 0);
+      if (inst->connected && inst->window == ident)
+        Callback(inst.get(), PANEL_SERVICE_PANEL_OPEN, 0);
   }
 }
 
@@ -114,8 +116,13 @@ void Host::Impl::FillVar(MODULE_VAR* var) {
 
 double Host::Impl::VarNumber(const MODULE_VAR& var) const {
   switch (var.var_type) {
-    case TYPE_SINT32: case TYPE_ENUM32: case TYPE_BOOL32: case TYPE_ENUM: case TYPE_BOOL:
-    case TYPE_FLAGS: case TYPE_FLAGS32:
+    case TYPE_SINT32:
+    case TYPE_ENUM32:
+    case TYPE_BOOL32:
+    case TYPE_ENUM:
+    case TYPE_BOOL:
+    case TYPE_FLAGS:
+    case TYPE_FLAGS32:
       return var.var_value.e;
     case TYPE_UINT32:
       return var.var_value.d;
@@ -196,7 +203,8 @@ Module* Host::LoadModule(const std::string& name) {
   if (!Readable(linkage, sizeof(MODULE_LINKAGE_PREFIX) + sizeof(PGAUGEHDR)))
     return unload("Linkage is not readable");
   if (linkage->ModuleID != ID(GAUGE_MODULE_ID)) return unload("Linkage module id is not 0x13");
-  if (linkage->ModuleVersion != GAUGE_LINKAGE_VERSION) return unload("Linkage version is not 0x900");
+  if (linkage->ModuleVersion != GAUGE_LINKAGE_VERSION)
+    return unload("Linkage version is not 0x900");
   std::unique_ptr<Module> m(new Module);
   m->name = name;
   m->handle = h;
@@ -249,9 +257,10 @@ void Host::Unload(Module* module) {
     if (inst->installed && !inst->killed) Kill(inst.get());
     if (inst->connected) Disconnect(inst.get());
   }
-  I.instances.erase(std::remove_if(I.instances.begin(), I.instances.end(),
-                                   [&](const std::unique_ptr<Instance>& i) { return i->module == module; }),
-                    I.instances.end());
+  I.instances.erase(
+      std::remove_if(I.instances.begin(), I.instances.end(),
+                     [&](const std::unique_ptr<Instance>& i) { return i->module == module; }),
+      I.instances.end());
   if (module->linkage->ModuleDeinit)
     I.CallIntoGauge(module->name + " ModuleDeinit", [&] { module->linkage->ModuleDeinit(); });
   module->import_table->PANELSentry.fnptr = nullptr;
@@ -262,8 +271,8 @@ void Host::Unload(Module* module) {
   I.Event("unloaded " + name);
 }
 
-Instance* Host::Place(Module* module, const std::string& gauge, uint32_t window_ident, int x,
-                      int y, int w, int h, const std::string& params) {
+Instance* Host::Place(Module* module, const std::string& gauge, uint32_t window_ident, int x, int y,
+                      int w, int h, const std::string& params) {
   Impl& I = *impl_;
   if (!module) {
     I.last_error = "no module to place " + gauge + " from";
@@ -447,8 +456,10 @@ void Host::MarkIntToken(int id, bool integer) {
   const double v = slot.integer ? double(slot.value.e) : slot.value.n;
   slot.integer = integer;
   slot.value = UNIVERSAL_VAR{};
-  if (integer) slot.value.e = int32_t(v);
-  else slot.value.n = v;
+  if (integer)
+    slot.value.e = int32_t(v);
+  else
+    slot.value.n = v;
 }
 
 double Host::Token(int id) const {
@@ -495,15 +506,19 @@ int Host::RegisteredType(const std::string& name) const {
 // --- windows, simulation variables, calculator -----------------------------------------------
 
 void Host::SetWindowVisible(uint32_t ident, bool visible) {
-  if (visible) impl_->visible.insert(ident);
-  else impl_->visible.erase(ident);
+  if (visible)
+    impl_->visible.insert(ident);
+  else
+    impl_->visible.erase(ident);
 }
 
 bool Host::WindowVisible(uint32_t ident) const { return impl_->visible.count(ident) != 0; }
 const std::vector<WindowChange>& Host::WindowLog() const { return impl_->window_log; }
 void Host::ClearWindowLog() { impl_->window_log.clear(); }
 
-void Host::SetUnits(const std::string& unit_name, int units_enum) { impl_->units[unit_name] = units_enum; }
+void Host::SetUnits(const std::string& unit_name, int units_enum) {
+  impl_->units[unit_name] = units_enum;
+}
 
 void Host::SetAircraftVar(const std::string& simvar, int simvar_enum, double value) {
   impl_->simvar_enums[simvar] = simvar_enum;
@@ -534,7 +549,9 @@ void Host::PumpMessages(int ms) { impl_->PumpMessages(ms); }
 
 const std::vector<Fault>& Host::Faults() const { return impl_->faults; }
 
-void Host::SetEventSink(std::function<void(const std::string&)> sink) { impl_->sink = std::move(sink); }
+void Host::SetEventSink(std::function<void(const std::string&)> sink) {
+  impl_->sink = std::move(sink);
+}
 
 PANELS* Host::Panels() { return &impl_->panels; }
 

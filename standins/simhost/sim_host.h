@@ -96,9 +96,9 @@ class Host {
   // nullptr when no header of that name exists.
   Instance* Place(Module* module, const std::string& gauge, uint32_t window_ident, int x, int y,
                   int w, int h, const std::string& params = "");
-  void Install(Instance* inst);     // pre-install, element query/install/init, post-install
-  void Connect(Instance* inst);     // connect to window (extra = panel window pointer)
-  void Frame();                     // every connected instance: update + draw phases
+  void Install(Instance* inst);  // pre-install, element query/install/init, post-install
+  void Connect(Instance* inst);  // connect to window (extra = panel window pointer)
+  void Frame();                  // every connected instance: update + draw phases
   void Frames(int n);
   void Kill(Instance* inst);        // pre-kill, element kill
   void Disconnect(Instance* inst);  // disconnect
@@ -131,7 +131,7 @@ class Host {
   void OnKey(uint32_t id, KeyEffect effect);
 
   // --- named variables ---
-  double Named(const std::string& name) const;  // 0 when unknown
+  double Named(const std::string& name) const;           // 0 when unknown
   void SetNamed(const std::string& name, double value);  // creates it; not counted as a write
   int NamedWrites(const std::string& name) const;        // writes by gauges (set_named_*)
   bool HasNamed(const std::string& name) const;

@@ -84,7 +84,8 @@ std::string FormatTooltip(const char* format, const std::vector<TooltipArg>& arg
       }
     }
     char conversion = 0;
-    const bool usable = well_formed && n >= 1 && size_t(n) <= args.size() && ValidConversion(conv, &conversion);
+    const bool usable =
+        well_formed && n >= 1 && size_t(n) <= args.size() && ValidConversion(conv, &conversion);
     out += usable ? Insert(conv, args[n - 1]) : std::string(start, p);
   }
   return out;

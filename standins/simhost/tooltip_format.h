@@ -10,8 +10,8 @@
 namespace simhost {
 
 struct TooltipArg {
-  double number = 0;       // after source, scale, numeric table and numeric callback
-  bool has_id = false;     // an id table entry or the id callback gave an integer
+  double number = 0;    // after source, scale, numeric table and numeric callback
+  bool has_id = false;  // an id table entry or the id callback gave an integer
   int id = 0;
   bool has_string = false;  // a string table entry or the string callback gave a text
   std::string string;

@@ -8,8 +8,13 @@
 
 namespace {
 
-enum { kMaxNodes = 1100, kObjectSize = 0x2240, kHeaderSize = 0x20, kNodeSize = 0x70,
-       kDataSize = 0x30 };
+enum {
+  kMaxNodes = 1100,
+  kObjectSize = 0x2240,
+  kHeaderSize = 0x20,
+  kNodeSize = 0x70,
+  kDataSize = 0x30
+};
 
 uint8_t g_header[kHeaderSize];
 uint8_t g_nodes[kMaxNodes][kNodeSize];

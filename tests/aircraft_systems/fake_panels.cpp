@@ -97,7 +97,9 @@ void FSAPI ElInstall(PELEMENT_HEADER e, PVOID r) {
 }
 void FSAPI ElInitialize(PELEMENT_HEADER e) { Log("initialize", e); }
 void FSAPI ElUpdate(PELEMENT_HEADER e) { Log("update", e); }
-void FSAPI ElGenerate(PELEMENT_HEADER e, UINT32 phase) { Log("generate", e, std::to_string(phase)); }
+void FSAPI ElGenerate(PELEMENT_HEADER e, UINT32 phase) {
+  Log("generate", e, std::to_string(phase));
+}
 void FSAPI ElPlot(PELEMENT_HEADER e) { Log("plot", e); }
 void FSAPI ElKill(PELEMENT_HEADER e) { Log("kill", e); }
 

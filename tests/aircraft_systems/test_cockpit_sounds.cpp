@@ -212,11 +212,11 @@ TEST_F(CockpitSoundsTest, PlayLoopStopRewindAndVolume) {
   // The audio panel's volume reaches its eight sounds and no other.
   WavePlayerSetVolume(g_sharedSystemsBlock.switchClickSound, 0);
   SetAudioPanelSoundsVolume(-1500);
-  WaveSound* const panel[] = {g_cockpitSounds.comStaticSound[0], g_cockpitSounds.comStaticSound[1],
-                              g_cockpitSounds.altitudeAlertSound,
-                              g_cockpitSounds.autopilotDisconnectSound,
-                              g_cockpitSounds.leavingAltitudeSound, g_cockpitSounds.eltSound,
-                              g_cockpitSounds.gearDownSound, g_cockpitSounds.checkGearSound};
+  WaveSound* const panel[] = {
+      g_cockpitSounds.comStaticSound[0],    g_cockpitSounds.comStaticSound[1],
+      g_cockpitSounds.altitudeAlertSound,   g_cockpitSounds.autopilotDisconnectSound,
+      g_cockpitSounds.leavingAltitudeSound, g_cockpitSounds.eltSound,
+      g_cockpitSounds.gearDownSound,        g_cockpitSounds.checkGearSound};
   for (WaveSound* p : panel) EXPECT_EQ(Volume(WaveSoundBuffer(p)), -1500);
   EXPECT_EQ(Volume(WaveSoundBuffer(g_sharedSystemsBlock.switchClickSound)), 0);
 }
@@ -260,8 +260,11 @@ TEST_F(CockpitSoundsTest, FuelPumpsFollowBatteryAndPumpSwitches) {
     int index;
     double pump, battery;
     bool audible;
-  } cases[] = {{0, 1.0, 0.0, false}, {0, 1.0, 1.0, true}, {1, 1.0, 0.5, true},
-               {1, 0.0, 1.0, false}, {1, 0.999, 1.0, false}};
+  } cases[] = {{0, 1.0, 0.0, false},
+               {0, 1.0, 1.0, true},
+               {1, 1.0, 0.5, true},
+               {1, 0.0, 1.0, false},
+               {1, 0.999, 1.0, false}};
   for (const Case& c : cases) {
     quiet();
     PumpSwitchSound(c.index, c.pump, c.battery);
@@ -282,7 +285,7 @@ TEST_F(CockpitSoundsTest, FansLoopWhileTheirBlowerRunsOnPower) {
     int airConBlower, heatBlower;
     double power;
     bool fan0, fan1;
-  } cases[] = {{1, 0, 1.0, true, false}, {1, 1, 1.0, true, true},  {1, 1, 0.999, false, false},
+  } cases[] = {{1, 0, 1.0, true, false}, {1, 1, 1.0, true, true},   {1, 1, 0.999, false, false},
                {0, 1, 1.0, false, true}, {1, 1, 2.0, false, false}, {2, 1, 1.0, false, true}};
   for (const Case& c : cases) {
     g_cabinSwitches.airConBlower = c.airConBlower;

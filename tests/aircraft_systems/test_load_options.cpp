@@ -31,7 +31,7 @@ ERR FSAPI RecordKey(ID32 id, UINT32 value) {
 
 // Ignition tokens are integers: the fake hands them out through the value's int32 view.
 std::map<int, SINT32> g_intTokens;
-void (FSAPI* g_fakeLookup)(PMODULE_VAR) = nullptr;
+void(FSAPI* g_fakeLookup)(PMODULE_VAR) = nullptr;
 void FSAPI LookupWithIntegers(PMODULE_VAR var) {
   g_fakeLookup(var);
   auto it = g_intTokens.find(var->id);
@@ -67,8 +67,8 @@ class LoadOptionsTest : public ::testing::Test {
     host.table.lookup_var = LookupWithIntegers;
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    g_iniPath = std::string(temp) + "cvt64_options_" + std::to_string(GetCurrentProcessId()) +
-                ".ini";
+    g_iniPath =
+        std::string(temp) + "cvt64_options_" + std::to_string(GetCurrentProcessId()) + ".ini";
     DeleteFileA(g_iniPath.c_str());
     SetOptionsFilePathForTesting(g_iniPath.c_str());
     oldBox = SetOptionsMessageBox(RecordBox);
@@ -114,8 +114,13 @@ TEST_F(LoadOptionsTest, ReloadKeyShowsTheReselectWarningOnceAfterClearingIt) {
   struct Case {
     const char* text;
     bool shown;
-  } cases[] = {{"1", true}, {"01", true}, {"0", false}, {"2", false}, {"", false},
-               {"yes", false}, {"99999999999999999999", false}};
+  } cases[] = {{"1", true},
+               {"01", true},
+               {"0", false},
+               {"2", false},
+               {"", false},
+               {"yes", false},
+               {"99999999999999999999", false}};
   for (const Case& c : cases) {
     g_boxes.clear();
     Write("Reload", "reload", c.text);
@@ -199,8 +204,9 @@ TEST_F(LoadOptionsTest, LeverFollowsTheCowlFlapOnTheLeverScale) {
     double cowl, lever;
     Keys expected;
   } cases[] = {
-      {0.5, 0.0, {{0x100FA, 8191}}}, {0.5, 8191.5, {}}, {1.0, 0.0, {{0x100FA, 16383}}},
-      {0.0, 0.0, {}},               {0.0, 5.0, {{0x100FA, 0}}},
+      {0.5, 0.0, {{0x100FA, 8191}}},  {0.5, 8191.5, {}},
+      {1.0, 0.0, {{0x100FA, 16383}}}, {0.0, 0.0, {}},
+      {0.0, 5.0, {{0x100FA, 0}}},
   };
   for (const Case& c : cases) {
     g_keys.clear();
@@ -220,8 +226,7 @@ TEST_F(LoadOptionsTest, ColdAndDarkStartActsOnceAtTheFirstMainPanelUpdate) {
   } cases[] = {
       {"all off, brake off", 0, 0, 0, 0, 0.0, {{0x100D8, 0}}},
       {"alternator 1 only", 1, 0, 0, 0, 1.0, {{0x1033B, 0}}},
-      {"everything on", 1, 1, 1, 1, 1.0,
-       {{0x1033B, 0}, {0x1033C, 0}, {0x102C1, 0}, {0x102F5, 0}}},
+      {"everything on", 1, 1, 1, 1, 1.0, {{0x1033B, 0}, {0x1033C, 0}, {0x102C1, 0}, {0x102F5, 0}}},
       {"brake half set", 0.5, 0, 2.0, 0, 0.5, {}},
   };
   for (const Case& c : cases) {
@@ -255,9 +260,8 @@ TEST_F(LoadOptionsTest, ColdAndDarkIsSkippedForGoodWhenMovingOrAirborneOrNotChos
     const char* what;
     SINT32 option;
     double speed, height;
-  } cases[] = {{"moving at 1.0", 1, 1.0, 0.0},
-               {"airborne", 1, 0.0, 20.0},
-               {"not chosen", 0, 0.0, 0.0}};
+  } cases[] = {
+      {"moving at 1.0", 1, 1.0, 0.0}, {"airborne", 1, 0.0, 20.0}, {"not chosen", 0, 0.0, 0.0}};
   for (const Case& c : cases) {
     Reset();
     g_aircraftOptions.coldAndDark = c.option;
@@ -282,8 +286,8 @@ TEST_F(LoadOptionsTest, ViewModelOptionsForcedInsideTheCockpitViewsElseFromTheOp
     std::set<UINT32> visible;
     std::vector<double> values;
   } cases[] = {
-      {{}, {1, 0, 0, 1, 1}},          {{31}, {1, 1, 0, 1, 0}}, {{0}, {1, 1, 0, 1, 0}},
-      {{39, 40}, {1, 1, 0, 1, 0}},    {{29, 40}, {1, 0, 0, 1, 1}},
+      {{}, {1, 0, 0, 1, 1}},       {{31}, {1, 1, 0, 1, 0}},     {{0}, {1, 1, 0, 1, 0}},
+      {{39, 40}, {1, 1, 0, 1, 0}}, {{29, 40}, {1, 0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     for (const std::string& m : models) host.named[m] = 0.0;

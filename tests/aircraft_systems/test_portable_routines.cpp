@@ -18,16 +18,11 @@ TEST(ConvertRadix, ReReadsDigitsInTheOtherBase) {
   struct Case {
     unsigned value, from, to, expected;
   } cases[] = {
-      {0, 10, 16, 0},
-      {11975, 10, 16, 0x11975},
-      {12345, 10, 16, 0x12345},
-      {7, 10, 16, 7},
-      {0x12345, 16, 10, 12345},
-      {1200, 10, 16, 0x1200},  // inner zeros stay
+      {0, 10, 16, 0},   {11975, 10, 16, 0x11975}, {12345, 10, 16, 0x12345},
+      {7, 10, 16, 7},   {0x12345, 16, 10, 12345}, {1200, 10, 16, 0x1200},  // inner zeros stay
       {255, 10, 2, 23},  // digits at or above the new base carry over
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ConvertRadix(c.value, c.from, c.to), c.expected) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(ConvertRadix(c.value, c.from, c.to), c.expected) << c.value;
 }
 
 TEST(ConvertRadix, BaseWithoutDigitsLeavesTheValue) {
@@ -146,8 +141,8 @@ TEST_F(NamedVars, GetTruncatesTowardsZero) {
   struct Case {
     double value;
     int expected;
-  } cases[] = {{0.0, 0}, {0.7, 0}, {-0.9, 0}, {1.0, 1}, {2.0, 1}, {3.0, 1}, {-1.5, 1},
-               {1e30, 1}, {NAN, 1}};
+  } cases[] = {{0.0, 0}, {0.7, 0},  {-0.9, 0}, {1.0, 1}, {2.0, 1},
+               {3.0, 1}, {-1.5, 1}, {1e30, 1}, {NAN, 1}};
   for (const Case& c : cases) {
     host.named["v"] = c.value;
     EXPECT_EQ(GetNamedBool("v"), c.expected) << c.value;
@@ -170,8 +165,8 @@ TEST_F(NamedVars, SetWritesOnlyWhenTheReadingDiffers) {
     double held;
     int value;
     bool writes;
-  } cases[] = {{0.7, 1, true}, {2.0, 1, false}, {0.0, 0, false}, {1.0, 0, true},
-               {0.4, 0, false}, {-3.0, 0, true}};
+  } cases[] = {{0.7, 1, true}, {2.0, 1, false}, {0.0, 0, false},
+               {1.0, 0, true}, {0.4, 0, false}, {-3.0, 0, true}};
   for (const Case& c : cases) {
     host.named["v"] = c.held;
     host.namedWrites.clear();
@@ -194,8 +189,7 @@ TEST_F(NamedVars, MirrorTakesThePositionsReading) {
     double written;
   } cases[] = {
       {1.0, 3.0, 1, false, 0},  // both read 1
-      {1.0, 0.7, 1, true, 1.0},
-      {0.2, 1.0, 0, true, 0.0},
+      {1.0, 0.7, 1, true, 1.0}, {0.2, 1.0, 0, true, 0.0},
       {2.0, 0.0, 1, true, 1.0},  // the 0/1 reading is copied, not the value
       {0.0, 0.0, 0, false, 0},
   };

@@ -22,10 +22,10 @@ PGAUGEHDR LibraryFirstGaugeHeader() { return &gauge_ASI; }
 
 namespace {
 
-const char* const kWords[19] = {"annuntest", "ac",      "blower",       "stbygyro", "fuelpump",
-                                "firewall",  "forewardheat", "aftheat", "defrost",  "oxygen",
+const char* const kWords[19] = {"annuntest", "ac",           "blower",  "stbygyro",   "fuelpump",
+                                "firewall",  "forewardheat", "aftheat", "defrost",    "oxygen",
                                 "altair",    "ignkeyhidden", "heat",    "heatblower", "fvh",
-                                "swh",       "wh",      "dice",         "proph"};
+                                "swh",       "wh",           "dice",    "proph"};
 
 std::vector<std::pair<ID32, UINT32>> g_keyEvents;
 ERR FSAPI RecordKey(ID32 id, UINT32 value) {
@@ -87,8 +87,8 @@ class SwitchMirroringTest : public ::testing::Test {
     RemoveDirectoryA(dir.c_str());
   }
   std::vector<WaveSound**> Slots() {
-    return {&B.switchClickSound, &S.heatControlSound, &S.fuelPumpSound[0], &S.fuelPumpSound[1],
-            &S.fanSound[0],      &S.fanSound[1]};
+    return {&B.switchClickSound, &S.heatControlSound, &S.fuelPumpSound[0],
+            &S.fuelPumpSound[1], &S.fanSound[0],      &S.fanSound[1]};
   }
   static DWORD Status(WaveSound* s) {
     DWORD st = 0;
@@ -261,8 +261,8 @@ TEST_F(SwitchMirroringTest, HostSwitchesClickOncePerChangeInTheirOrder) {
   HostSwitchClicks();
   ExpectSound(Sound::kNone, "as at load");
   // Every token refreshed just before its test; the fans between the clicks and 778.
-  const std::vector<int> order = {364, 323, 565, 575, 740, 788, 13, 11, 368, 619, 369, 15, 14,
-                                  769, 778, 891, 892};
+  const std::vector<int> order = {364, 323, 565, 575, 740, 788, 13,  11, 368,
+                                  619, 369, 15,  14,  769, 778, 891, 892};
   EXPECT_EQ(host.lookups, order);
 
   // Each change clicks once, the same value again does not; the pumps stay quiet without a

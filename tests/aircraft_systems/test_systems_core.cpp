@@ -41,9 +41,9 @@ TEST_F(SystemsCoreTest, ConnectRegistersAndFillsTheBlock) {
   const SharedSystemsBlock& b = g_sharedSystemsBlock;
   EXPECT_EQ(b.avionicsPower, 1);
   EXPECT_EQ(b.present, 1);
-  SharedBlockGetter expected[] = {GetIndicatedAltitude, GetAltitudeMeters, GetLongitude,
-                                  GetLatitude,          GetBankAngle,      GetPitchAngle,
-                                  GetHeading};
+  SharedBlockGetter expected[] = {
+      GetIndicatedAltitude, GetAltitudeMeters, GetLongitude, GetLatitude,
+      GetBankAngle,         GetPitchAngle,     GetHeading};
   const SharedBlockGetter* words = &b.getIndicatedAltitude;
   for (int i = 0; i < 7; ++i) EXPECT_EQ(words[i], expected[i]) << "word " << i + 2;
   EXPECT_EQ(b.fuelSelectorSound, nullptr);  // the sounds come with the cockpit sounds

@@ -17,7 +17,7 @@ WaveBytes FmtAndData(size_t fmtSize, size_t dataSize) {
 TEST(ParseWaveImage, FindsFormatAndDataPastOtherAndOddChunks) {
   WaveBytes c;
   c.Chunk("fmt ", PcmFormat(2, 22050, 16))
-      .Chunk("LIST", Samples(5, 9))   // odd: one pad byte follows
+      .Chunk("LIST", Samples(5, 9))  // odd: one pad byte follows
       .Chunk("fact", Samples(4, 1))
       .Chunk("data", Samples(33, 40));
   const std::vector<unsigned char> image = RiffWave(c);
@@ -31,7 +31,8 @@ TEST(ParseWaveImage, FindsFormatAndDataPastOtherAndOddChunks) {
 
 TEST(ParseWaveImage, RefusesMalformedImages) {
   WaveBytes noPad;  // the odd LIST chunk without its pad byte puts the walk off by one
-  noPad.Chunk("fmt ", PcmFormat(1, 8000, 8)).Chunk("LIST", Samples(3, 0), false)
+  noPad.Chunk("fmt ", PcmFormat(1, 8000, 8))
+      .Chunk("LIST", Samples(3, 0), false)
       .Chunk("data", Samples(8, 0));
   WaveBytes noData;
   noData.Chunk("fmt ", PcmFormat(1, 8000, 8));

@@ -77,7 +77,9 @@ const Sequence kSequences[] = {
       {3020, kPress, BTN_PRESS}}},
     {"no repeat without a delay",
      0,
-     {{0, kPress, BTN_PRESS}, {10, kPress, BTN_NONE}, {5000, kPress, BTN_NONE},
+     {{0, kPress, BTN_PRESS},
+      {10, kPress, BTN_NONE},
+      {5000, kPress, BTN_NONE},
       {5010, kRelease, BTN_RELEASE}}},
 };
 

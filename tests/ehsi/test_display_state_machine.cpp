@@ -153,14 +153,20 @@ TEST_F(StateMachineTest, EventsReachTheTopOrTheCurrentState) {
   for (const RouteCase& c : cases) {
     g_log.clear();
     switch (c.how) {
-      case kDispatch: DisplayDispatch(&m, c.kind, c.code); break;
+      case kDispatch:
+        DisplayDispatch(&m, c.kind, c.code);
+        break;
       case kQueued:
         ASSERT_TRUE(DisplayPost(&m, c.kind, c.code));
         EXPECT_TRUE(g_log.empty()) << "queued words wait for the tick";
         DisplayStateMachineTick(&m);
         break;
-      case kToTop: DispatchToTop(&m, c.kind); break;
-      case kHostData: DisplayPostHostData(&m, &frame, 12345); break;
+      case kToTop:
+        DispatchToTop(&m, c.kind);
+        break;
+      case kHostData:
+        DisplayPostHostData(&m, &frame, 12345);
+        break;
     }
     ASSERT_EQ(1u, g_log.size()) << c.expected;
     EXPECT_EQ(c.expected, g_log[0]);
@@ -209,10 +215,8 @@ TEST_F(StateMachineTest, ATransitionDuringTheDrainDropsTheButtonsStillQueued) {
   DisplayPost(&m, SM_BUTTON, 4);
   DisplayPost(&m, SM_BUTTON, 5);
   DisplayStateMachineTick(&m);
-  const std::vector<Delivery> expected = {{kA, SM_BUTTON | 4, 0, 0},
-                                          {kA, SM_EXIT, 0, 0},
-                                          {kB, SM_ENTRY, 0, 0},
-                                          {kB, SM_PAINT, 0, 0}};
+  const std::vector<Delivery> expected = {
+      {kA, SM_BUTTON | 4, 0, 0}, {kA, SM_EXIT, 0, 0}, {kB, SM_ENTRY, 0, 0}, {kB, SM_PAINT, 0, 0}};
   EXPECT_EQ(expected, g_log);
   g_log.clear();
   DisplayStateMachineTick(&m);
@@ -241,9 +245,9 @@ TEST_F(StateMachineTest, TimersFireAfterTheirDeadlineWithoutDriftAndOnceWhenLate
     std::vector<Delivery> expected;
   };
   const Step steps[] = {
-      {10300, {}},                                    // at the deadline: not yet
-      {10301, {{kA, SM_TIMEOUT, 10300, 0}}},          // next deadline 10600
-      {10650, {{kA, SM_TIMEOUT, 10600, 0}}},          // no drift: next 10900
+      {10300, {}},                            // at the deadline: not yet
+      {10301, {{kA, SM_TIMEOUT, 10300, 0}}},  // next deadline 10600
+      {10650, {{kA, SM_TIMEOUT, 10600, 0}}},  // no drift: next 10900
       {11001, {{kTop, SM_TIMEOUT, 11000, 0}, {kA, SM_TIMEOUT, 10900, 0}}},
       {14000, {{kTop, SM_TIMEOUT, 14000, 0}, {kA, SM_TIMEOUT, 14000, 0}}},  // late: once, from now
       {14301, {{kA, SM_TIMEOUT, 14300, 0}}},

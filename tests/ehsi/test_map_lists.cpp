@@ -81,9 +81,9 @@ TEST_F(MapListsTest, SurfaceMasksAndRunwayMinimums) {
 }
 
 TEST_F(MapListsTest, PointsAreSortedFarthestFirstWithDistancesInNauticalMiles) {
-  b.Point(kNavDbNdbs, 47, 8);    // at the aircraft
-  b.Point(kNavDbNdbs, 48, 8);    // 60 nm north
-  b.Point(kNavDbNdbs, 46.5, 8);  // 30 nm south
+  b.Point(kNavDbNdbs, 47, 8);     // at the aircraft
+  b.Point(kNavDbNdbs, 48, 8);     // 60 nm north
+  b.Point(kNavDbNdbs, 46.5, 8);   // 30 nm south
   b.Point(kNavDbVors, 51, 8, 1);  // 240 nm: only VORs reach 5 degrees
   b.Point(kNavDbNdbs, 51, 8);
   Attach();
@@ -137,8 +137,8 @@ TEST_F(MapListsTest, VorAndIntersectionClassesNeedTheirBits) {
 TEST_F(MapListsTest, AreasByClassBitAndBoxOverlap) {
   const uint16_t types[] = {3, 4, 14, 15, 17, 16, 5};  // class B ... always shown, then never
   for (uint16_t t : types) b.Area(t, 46, 7, 48, 9);
-  b.Area(16, 50, 7, 51, 9);    // 7: box entirely north of the band
-  b.Area(16, 46, 20, 48, 21);  // 8: box east of the window
+  b.Area(16, 50, 7, 51, 9);          // 7: box entirely north of the band
+  b.Area(16, 46, 20, 48, 21);        // 8: box east of the window
   b.Area(16, 49.5, 8.5, 50, 30, 5);  // 9: overlaps the band's northern edge
   Attach();
   Filter(0x20 | 0x100, 0);  // class B and restricted

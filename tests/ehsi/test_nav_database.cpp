@@ -73,8 +73,7 @@ TEST(NavDatabase, BadImagesAreRefusedWithAReason) {
       {"runways beyond the record length", [&](DbBuilder::Bytes& i) { i[airport1 + 61] = 1; }},
       {"airport length past the end",
        [&](DbBuilder::Bytes& i) { DbBuilder::Put32(i, airport1, 1 << 20); }},
-      {"outline items beyond the area",
-       [&](DbBuilder::Bytes& i) { i[area + 44] = 4; }},
+      {"outline items beyond the area", [&](DbBuilder::Bytes& i) { i[area + 44] = 4; }},
   };
   for (const Case& c : cases) {
     DbBuilder::Bytes img = good;

@@ -71,10 +71,10 @@ TEST_F(WeatherSourceTest, AbsentModuleIsNotInstalledAndNeverPolls) {
 
 TEST_F(WeatherSourceTest, PollSpreadsOneStrikePerQualifyingCellOverFiveSeconds) {
   LoadModule();
-  addCell(9, 8, 0, 0, 4000, CellLat(1988411), 0, 0);   // 10 nm north: strike
-  addCell(9, 3, 0, 0, 4000, 0, 0, 0);                  // level too low
+  addCell(9, 8, 0, 0, 4000, CellLat(1988411), 0, 0);     // 10 nm north: strike
+  addCell(9, 3, 0, 0, 4000, 0, 0, 0);                    // level too low
   addCell(10, 0, 1, 6000, 0, CellLat(-30000000), 0, 0);  // far south: strike, activity 9
-  addCell(4, 15, 0, 9999, 9999, 0, 0, 0);              // other kind
+  addCell(4, 15, 0, 9999, 9999, 0, 0, 0);                // other kind
   ASSERT_EQ(1, WeatherSourceBind());
 
   WeatherPoll(0.0, 0.0);

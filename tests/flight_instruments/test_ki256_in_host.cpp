@@ -70,9 +70,7 @@ class Ki256InHost : public ::testing::Test {
     return ElementGetNth(host.Header(ki)->elements_list[0], index);
   }
   int Icon(int index) { return reinterpret_cast<ELEMENT_ICON*>(Element(index))->cur_icon; }
-  void Render() {
-    ASSERT_TRUE(host.RenderInstancePixels(ki, &rgb, &w, &h)) << host.LastError();
-  }
+  void Render() { ASSERT_TRUE(host.RenderInstancePixels(ki, &rgb, &w, &h)) << host.LastError(); }
   Rgb Pixel(int x, int y) const {
     const uint8_t* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
     return Rgb{p[0], p[1], p[2]};

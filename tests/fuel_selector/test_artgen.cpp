@@ -67,8 +67,8 @@ class ArtgenTest : public ::testing::Test {
   // Writes a manifest and runs the generator into `out`.
   bool Run(const std::string& text, const std::string& out, std::string* error) {
     std::ofstream(root_ / "manifest.txt", std::ios::binary) << text;
-    return artgen::GenerateArt((root_ / "manifest.txt").string(), (root_ / out).string(),
-                               "art.rc", error);
+    return artgen::GenerateArt((root_ / "manifest.txt").string(), (root_ / out).string(), "art.rc",
+                               error);
   }
 
   fs::path root_;
@@ -91,17 +91,17 @@ TEST_F(ArtgenTest, WritesValidBitmapsWavesAndResourceLines) {
     const char* file;
     int w, h;
   };
-  for (const Size& s : {Size{"1000.bmp", 64, 48}, Size{"1001.bmp", 101, 101},
-                        Size{"1002.bmp", 60, 12}, Size{"1008.bmp", 90, 90},
-                        Size{"1009.bmp", 120, 30}, Size{"1010.bmp", 3, 3}}) {
+  for (const Size& s :
+       {Size{"1000.bmp", 64, 48}, Size{"1001.bmp", 101, 101}, Size{"1002.bmp", 60, 12},
+        Size{"1008.bmp", 90, 90}, Size{"1009.bmp", 120, 30}, Size{"1010.bmp", 3, 3}}) {
     SCOPED_TRACE(s.file);
     std::string b = Slurp(out / s.file);
     const uint32_t stride = (uint32_t(s.w) * 3 + 3) & ~3u;  // rows pad to 4 bytes (101 px!)
     ASSERT_EQ(b.size(), 54 + stride * uint32_t(s.h));
     EXPECT_EQ(b.substr(0, 2), "BM");
     EXPECT_EQ(U32(b, 2), b.size());
-    EXPECT_EQ(U32(b, 10), 54u);   // pixels follow the two headers
-    EXPECT_EQ(U32(b, 14), 40u);   // BITMAPINFOHEADER
+    EXPECT_EQ(U32(b, 10), 54u);  // pixels follow the two headers
+    EXPECT_EQ(U32(b, 14), 40u);  // BITMAPINFOHEADER
     EXPECT_EQ(int(U32(b, 18)), s.w);
     EXPECT_EQ(int(U32(b, 22)), s.h);  // positive: bottom-up
     EXPECT_EQ(U16(b, 26), 1u);
@@ -186,8 +186,7 @@ TEST_F(ArtgenTest, SameManifestGivesTheSameBytes) {
   int files = 0;
   for (const auto& e : fs::directory_iterator(root_ / "a")) {
     ++files;
-    EXPECT_EQ(Slurp(e.path()), Slurp(root_ / "b" / e.path().filename()))
-        << e.path().filename();
+    EXPECT_EQ(Slurp(e.path()), Slurp(root_ / "b" / e.path().filename())) << e.path().filename();
   }
   EXPECT_EQ(files, 15);
   // A second run into the same folder leaves unchanged files alone (no needless rebuilds).

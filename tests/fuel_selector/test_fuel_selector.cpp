@@ -54,60 +54,231 @@ const Case kCases[] = {
     // first post-update tells the host about every handle not at off.
     {"load: all off sends nothing", 0, 0, 0, {Frame()}, {}, 0, 0, "Off", "Off"},
     {"load: both on", 1, 1, 0, {Frame()}, {65957, 66519, 65887}, 1, 1, "Left", "Right"},
-    {"load: cross feed 1 is the left handle's", 1, 1, 1, {Frame()}, {65957, 66519, 65889}, 2, 1,
-     "Left + Cross Feed", "Right"},
-    {"load: cross feed 2 is the right handle's", 1, 1, 2, {Frame()}, {65957, 66519, 65888}, 1, 2,
-     "Left", "Right + Cross Feed"},
-    {"load: cross feed 1 with the left tank off", 0, 1, 1, {Frame()}, {66519, 65887}, 0, 1, "Off",
+    {"load: cross feed 1 is the left handle's",
+     1,
+     1,
+     1,
+     {Frame()},
+     {65957, 66519, 65889},
+     2,
+     1,
+     "Left + Cross Feed",
      "Right"},
-    {"load: cross feed 2 with the right tank off", 1, 0, 2, {Frame()}, {65957, 65887}, 1, 0, "Left",
+    {"load: cross feed 2 is the right handle's",
+     1,
+     1,
+     2,
+     {Frame()},
+     {65957, 66519, 65888},
+     1,
+     2,
+     "Left",
+     "Right + Cross Feed"},
+    {"load: cross feed 1 with the left tank off",
+     0,
+     1,
+     1,
+     {Frame()},
+     {66519, 65887},
+     0,
+     1,
+     "Off",
+     "Right"},
+    {"load: cross feed 2 with the right tank off",
+     1,
+     0,
+     2,
+     {Frame()},
+     {65957, 65887},
+     1,
+     0,
+     "Left",
      "Off"},
-    {"load: any non-zero int32 is on", 256, 0x10000, 0, {Frame()}, {65957, 66519, 65887}, 1, 1,
-     "Left", "Right"},
-    {"left at cross feed reads plain Left once the right is off", 1, 1, 1,
-     {Frame(), Clear(), Right(R)}, {66516, 65887}, 2, 0, "Left", "Off"},
+    {"load: any non-zero int32 is on",
+     256,
+     0x10000,
+     0,
+     {Frame()},
+     {65957, 66519, 65887},
+     1,
+     1,
+     "Left",
+     "Right"},
+    {"left at cross feed reads plain Left once the right is off",
+     1,
+     1,
+     1,
+     {Frame(), Clear(), Right(R)},
+     {66516, 65887},
+     2,
+     0,
+     "Left",
+     "Off"},
 
     // Clicks and wheel: left click / wheel down turn the left handle down, the right handle up.
-    {"left 1 -> 2 with right at 1", 1, 1, 0, {Frame(), Clear(), Left(R)}, {65957, 65889}, 2, 1,
-     "Left + Cross Feed", "Right"},
-    {"right 1 -> 2 with left at 1", 1, 1, 0, {Frame(), Clear(), Right(L)}, {66519, 65888}, 1, 2,
-     "Left", "Right + Cross Feed"},
-    {"both to 0", 1, 1, 0, {Frame(), Clear(), Left(L), Right(R)},
-     {65955, 65887, 66516, 65887}, 0, 0, "Off", "Off"},
-    {"left at 0 stays on a left click and sends nothing", 0, 0, 0, {Frame(), Clear(), Left(L)}, {},
-     0, 0, "Off", "Off"},
-    {"left wheel up to the cross-feed limit", 0, 0, 0,
-     {Frame(), Clear(), Left(WU), Left(WU), Left(WU)}, {65957, 65887, 65957, 65887}, 2, 0, "Left",
+    {"left 1 -> 2 with right at 1",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), Left(R)},
+     {65957, 65889},
+     2,
+     1,
+     "Left + Cross Feed",
+     "Right"},
+    {"right 1 -> 2 with left at 1",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), Right(L)},
+     {66519, 65888},
+     1,
+     2,
+     "Left",
+     "Right + Cross Feed"},
+    {"both to 0",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), Left(L), Right(R)},
+     {65955, 65887, 66516, 65887},
+     0,
+     0,
+     "Off",
      "Off"},
-    {"left wheel down to the off limit", 1, 1, 1, {Frame(), Clear(), Left(WD), Left(WD), Left(WD)},
-     {65957, 65887, 65955, 65887}, 0, 1, "Off", "Right"},
-    {"right wheel down to the cross-feed limit", 1, 1, 0,
-     {Frame(), Clear(), Right(WD), Right(WD)}, {66519, 65888}, 1, 2, "Left", "Right + Cross Feed"},
-    {"right wheel up to the off limit", 1, 1, 0, {Frame(), Clear(), Right(WU), Right(WU)},
-     {66516, 65887}, 1, 0, "Left", "Off"},
-    {"a click outside both handles does nothing", 1, 1, 0, {Frame(), Clear(), Outside(L)}, {}, 1,
-     1, "Left", "Right"},
-    {"no change sends nothing", 1, 1, 0, {Frame(), Clear(), Frame(), Frame()}, {}, 1, 1, "Left",
+    {"left at 0 stays on a left click and sends nothing",
+     0,
+     0,
+     0,
+     {Frame(), Clear(), Left(L)},
+     {},
+     0,
+     0,
+     "Off",
+     "Off"},
+    {"left wheel up to the cross-feed limit",
+     0,
+     0,
+     0,
+     {Frame(), Clear(), Left(WU), Left(WU), Left(WU)},
+     {65957, 65887, 65957, 65887},
+     2,
+     0,
+     "Left",
+     "Off"},
+    {"left wheel down to the off limit",
+     1,
+     1,
+     1,
+     {Frame(), Clear(), Left(WD), Left(WD), Left(WD)},
+     {65957, 65887, 65955, 65887},
+     0,
+     1,
+     "Off",
+     "Right"},
+    {"right wheel down to the cross-feed limit",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), Right(WD), Right(WD)},
+     {66519, 65888},
+     1,
+     2,
+     "Left",
+     "Right + Cross Feed"},
+    {"right wheel up to the off limit",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), Right(WU), Right(WU)},
+     {66516, 65887},
+     1,
+     0,
+     "Left",
+     "Off"},
+    {"a click outside both handles does nothing",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), Outside(L)},
+     {},
+     1,
+     1,
+     "Left",
+     "Right"},
+    {"no change sends nothing",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), Frame(), Frame()},
+     {},
+     1,
+     1,
+     "Left",
      "Right"},
 
     // Outside "_pos" writes (3D cockpit, other add-ons) reach handle, mirror and host at the
     // next post-update.
-    {"outside right _pos 2 while mirror is 1", 1, 1, 0,
-     {Frame(), Clear(), SetNamed("T64_FUELSLCT_R_pos", 2), Frame()}, {66519, 65888}, 1, 2, "Left",
+    {"outside right _pos 2 while mirror is 1",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), SetNamed("T64_FUELSLCT_R_pos", 2), Frame()},
+     {66519, 65888},
+     1,
+     2,
+     "Left",
      "Right + Cross Feed"},
-    {"outside left _pos 0", 1, 1, 0, {Frame(), Clear(), SetNamed("T64_FUELSLCT_L_pos", 0), Frame()},
-     {65955, 65887}, 0, 1, "Off", "Right"},
-    {"outside out-of-range value: no selector event, still a change", 1, 1, 0,
-     {Frame(), Clear(), SetNamed("T64_FUELSLCT_L_pos", 7), Frame()}, {65887}, 7, 1, "Invalid",
+    {"outside left _pos 0",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), SetNamed("T64_FUELSLCT_L_pos", 0), Frame()},
+     {65955, 65887},
+     0,
+     1,
+     "Off",
      "Right"},
-    {"outside fractional value truncates", 1, 1, 0,
-     {Frame(), Clear(), SetNamed("T64_FUELSLCT_L_pos", 1.9), Frame()}, {}, 1, 1, "Left", "Right"},
-    {"outside NaN reads as 0", 1, 1, 0,
-     {Frame(), Clear(), SetNamed("T64_FUELSLCT_L_pos", kNaN), Frame()}, {65955, 65887}, 0, 1, "Off",
+    {"outside out-of-range value: no selector event, still a change",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), SetNamed("T64_FUELSLCT_L_pos", 7), Frame()},
+     {65887},
+     7,
+     1,
+     "Invalid",
      "Right"},
-    {"outside huge value clamps, not wraps", 1, 1, 0,
-     {Frame(), Clear(), SetNamed("T64_FUELSLCT_R_pos", 1e12), Frame()}, {65887}, 1, 2147483647,
-     "Left", "Invalid"},
+    {"outside fractional value truncates",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), SetNamed("T64_FUELSLCT_L_pos", 1.9), Frame()},
+     {},
+     1,
+     1,
+     "Left",
+     "Right"},
+    {"outside NaN reads as 0",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), SetNamed("T64_FUELSLCT_L_pos", kNaN), Frame()},
+     {65955, 65887},
+     0,
+     1,
+     "Off",
+     "Right"},
+    {"outside huge value clamps, not wraps",
+     1,
+     1,
+     0,
+     {Frame(), Clear(), SetNamed("T64_FUELSLCT_R_pos", 1e12), Frame()},
+     {65887},
+     1,
+     2147483647,
+     "Left",
+     "Invalid"},
 };
 
 class FuelSelector : public ::testing::Test {
@@ -127,7 +298,8 @@ class FuelSelector : public ::testing::Test {
   }
   void TearDown() override {
     if (module_) host_.Unload(module_);
-    EXPECT_TRUE(host_.Faults().empty()) << host_.Faults()[0].where << ": " << host_.Faults()[0].what;
+    EXPECT_TRUE(host_.Faults().empty())
+        << host_.Faults()[0].where << ": " << host_.Faults()[0].what;
   }
   std::vector<uint32_t> Keys() const {
     std::vector<uint32_t> ids;
@@ -151,35 +323,51 @@ TEST_F(FuelSelector, CasesTable) {
     Load(c.tank307, c.tank906, c.crossFeed308);
     for (const Step& s : c.steps) {
       switch (s.act) {
-        case Act::kFrame: host_.Frame(); break;
-        case Act::kClearLog: host_.ClearKeyLog(); break;
-        case Act::kLeft: EXPECT_TRUE(host_.Mouse(slct_, kLeftX, kLeftY, s.flags)); break;
-        case Act::kRight: EXPECT_TRUE(host_.Mouse(slct_, kRightX, kRightY, s.flags)); break;
-        case Act::kOutside: EXPECT_FALSE(host_.Mouse(slct_, 267, 20, s.flags)); break;
-        case Act::kSetNamed: host_.SetNamed(s.name, s.value); break;
+        case Act::kFrame:
+          host_.Frame();
+          break;
+        case Act::kClearLog:
+          host_.ClearKeyLog();
+          break;
+        case Act::kLeft:
+          EXPECT_TRUE(host_.Mouse(slct_, kLeftX, kLeftY, s.flags));
+          break;
+        case Act::kRight:
+          EXPECT_TRUE(host_.Mouse(slct_, kRightX, kRightY, s.flags));
+          break;
+        case Act::kOutside:
+          EXPECT_FALSE(host_.Mouse(slct_, 267, 20, s.flags));
+          break;
+        case Act::kSetNamed:
+          host_.SetNamed(s.name, s.value);
+          break;
       }
     }
     EXPECT_EQ(Keys(), c.keys);
     // Both names of each pair agree with the handle, and the handles keep it across updates.
     // A "_pos" written from outside keeps its raw value; the library only reads it.
     host_.Frame();
-    for (const auto& [pos, mirror, value] : {std::make_tuple("T64_FUELSLCT_L_pos", "T64_FUELSLCT_L", c.left),
-                                             std::make_tuple("T64_FUELSLCT_R_pos", "T64_FUELSLCT_R", c.right)}) {
+    for (const auto& [pos, mirror, value] :
+         {std::make_tuple("T64_FUELSLCT_L_pos", "T64_FUELSLCT_L", c.left),
+          std::make_tuple("T64_FUELSLCT_R_pos", "T64_FUELSLCT_R", c.right)}) {
       EXPECT_EQ(host_.Named(mirror), value) << mirror;
       double written = value;
       for (const Step& s : c.steps)
         if (s.act == Act::kSetNamed && std::string(s.name) == pos) written = s.value;
-      if (std::isnan(written)) EXPECT_TRUE(std::isnan(host_.Named(pos))) << pos;
-      else EXPECT_EQ(host_.Named(pos), written) << pos;
+      if (std::isnan(written))
+        EXPECT_TRUE(std::isnan(host_.Named(pos))) << pos;
+      else
+        EXPECT_EQ(host_.Named(pos), written) << pos;
     }
-    EXPECT_EQ(host_.Tooltip(slct_, kLeftX, kLeftY), std::string("Left Fuel Selector (") + c.leftTip + ")");
+    EXPECT_EQ(host_.Tooltip(slct_, kLeftX, kLeftY),
+              std::string("Left Fuel Selector (") + c.leftTip + ")");
     EXPECT_EQ(host_.Tooltip(slct_, kRightX, kRightY),
               std::string("Right Fuel Selector (") + c.rightTip + ")");
     host_.Unload(module_);
     module_ = nullptr;
     host_.ClearKeyLog();
-    for (const char* n : {"T64_FUELSLCT_L_pos", "T64_FUELSLCT_L", "T64_FUELSLCT_R_pos",
-                          "T64_FUELSLCT_R"})
+    for (const char* n :
+         {"T64_FUELSLCT_L_pos", "T64_FUELSLCT_L", "T64_FUELSLCT_R_pos", "T64_FUELSLCT_R"})
       host_.SetNamed(n, 0);
   }
 }
@@ -233,8 +421,8 @@ TEST_F(FuelSelector, ExportsBothGaugesInOrder) {
   struct Bmp {
     int id, w, h;
   };
-  for (const Bmp& b : {Bmp{1000, 535, 380}, Bmp{1010, 170, 170}, Bmp{1020, 170, 170},
-                       Bmp{1100, 2, 2}}) {
+  for (const Bmp& b :
+       {Bmp{1000, 535, 380}, Bmp{1010, 170, 170}, Bmp{1020, 170, 170}, Bmp{1100, 2, 2}}) {
     HBITMAP h = static_cast<HBITMAP>(
         LoadImageA(dll, MAKEINTRESOURCEA(b.id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     ASSERT_NE(h, nullptr) << b.id;

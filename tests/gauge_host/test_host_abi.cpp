@@ -18,7 +18,9 @@ TEST(HostAbi, ImageFormatOccupiesTheLowSixteenBits) {
 
 namespace {
 SINT32 g_last_service = 0;
-void FSAPI ProbeCallback(PGAUGEHDR, SINT32 service, UINT32 extra) { g_last_service = service + extra; }
+void FSAPI ProbeCallback(PGAUGEHDR, SINT32 service, UINT32 extra) {
+  g_last_service = service + extra;
+}
 }  // namespace
 
 TEST(HostAbi, CallbackConventionIsStdcall) {

@@ -17,7 +17,8 @@ const char kCfg[] =
     "atc_id=N64VM\r\nui_manufacturer=Corvale\r\nui_type=V64\r\nui_variation=Factory\r\n"
     "description=The factory paint\r\n\r\n"
     "[fltsim.1]\r\ntitle=Velmaro 64 N1\r\ntexture=N1\r\natc_id=N1\r\nui_variation=Red\r\n\r\n"
-    "[fltsim.2]\r\ntitle=Velmaro 64 N1 (2)\r\ntexture=n1 (2)\r\natc_id=N1\r\nui_variation=Blue\r\n\r\n"
+    "[fltsim.2]\r\ntitle=Velmaro 64 N1 (2)\r\ntexture=n1 "
+    "(2)\r\natc_id=N1\r\nui_variation=Blue\r\n\r\n"
     "[General]\r\natc_type=VELMARO\r\n";
 
 uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
@@ -52,11 +53,12 @@ class CreationTest : public ManagerTest {
       ASSERT_TRUE(WriteTextFile(aircraft + "\\texture." + v + "\\body.bmp", v));
     }
     ASSERT_TRUE(WriteTextFile(cfgPath, kCfg));
-    ASSERT_TRUE(WriteBmp24(aircraft + "\\texture\\inside.bmp", 32, 32, [](int x, int r, uint8_t p[3]) {
-      p[0] = static_cast<uint8_t>(x * 8);
-      p[1] = static_cast<uint8_t>(r * 8);
-      p[2] = 0x40;
-    }));
+    ASSERT_TRUE(
+        WriteBmp24(aircraft + "\\texture\\inside.bmp", 32, 32, [](int x, int r, uint8_t p[3]) {
+          p[0] = static_cast<uint8_t>(x * 8);
+          p[1] = static_cast<uint8_t>(r * 8);
+          p[2] = 0x40;
+        }));
     ASSERT_TRUE(WriteTextFile(aircraft + "\\texture\\glass.dat", "glass bytes"));
     TextureRegionStruct slots[] = {
         MakeRegion("body.bmp", 1, 0, 0, 63, 31, 0),
@@ -120,7 +122,8 @@ TEST_F(CreationTest, CreatesFolderTexturesAndSectionEndToEnd) {
     EXPECT_EQ(CreateVariation(false, false, nullptr), CreateResult::kCreated);
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
     const CString folder = aircraft + (f.preference ? "\\texture.N1 (4)" : "\\texture.N1 (3)");
-    EXPECT_EQ(List(folder), (std::vector<std::string>{"body.bmp", "glass.dat", "inside.bmp", "wing.bmp"}));
+    EXPECT_EQ(List(folder),
+              (std::vector<std::string>{"body.bmp", "glass.dat", "inside.bmp", "wing.bmp"}));
     for (const char* converted : {"body.bmp", "wing.bmp", "inside.bmp"}) {
       std::vector<uint8_t> file = ReadFileBytes(folder + "\\" + converted);
       ASSERT_GE(file.size(), 74u) << converted;
@@ -151,13 +154,15 @@ TEST_F(CreationTest, MissingAlphaMapIsToldOncePerCreation) {
   Answer("N7", "Plain");
   EXPECT_EQ(CreateVariation(false, false, nullptr), CreateResult::kCreated);
   int told = 0;
-  for (const std::string& t : BoxTexts()) told += t == "There is no _a.bmp file. The aircraft will not have reflections.";
+  for (const std::string& t : BoxTexts())
+    told += t == "There is no _a.bmp file. The aircraft will not have reflections.";
   EXPECT_EQ(told, 1);
 }
 
 TEST_F(CreationTest, FailedCutWritesNothingAndRemovesTheNewFolder) {
-  TextureRegionStruct slots[] = {MakeRegion("body.bmp", 1, 0, 0, 63, 31, 0),
-                                 MakeRegion("wing.bmp", 1, 100, 0, 163, 31, 0)};  // past the right edge
+  TextureRegionStruct slots[] = {
+      MakeRegion("body.bmp", 1, 0, 0, 63, 31, 0),
+      MakeRegion("wing.bmp", 1, 100, 0, 163, 31, 0)};  // past the right edge
   WriteTypes(slots, 2);
   const std::string before = ReadText(cfgPath);
   Answer("N9", "Broken");
@@ -166,8 +171,8 @@ TEST_F(CreationTest, FailedCutWritesNothingAndRemovesTheNewFolder) {
   EXPECT_EQ(boxes.back().text, "Error at Are you sure this is a Template?: No description");
   EXPECT_EQ(ReadText(cfgPath), before);
   EXPECT_EQ(Record().fltsimCount, 3);
-  EXPECT_EQ(List(aircraft), (std::vector<std::string>{"aircraft.bak", "aircraft.cfg", "texture", "texture.N1",
-                                                      "texture.n1 (2)"}));
+  EXPECT_EQ(List(aircraft), (std::vector<std::string>{"aircraft.bak", "aircraft.cfg", "texture",
+                                                      "texture.N1", "texture.n1 (2)"}));
   EXPECT_TRUE(List(app.programFolder + "\\temp").empty());
 }
 
@@ -201,7 +206,8 @@ TEST_F(CreationTest, RegistrationsThatAreNoFolderNameAreRefused) {
     Answer(bad, "Bad");
     EXPECT_EQ(CreateVariation(false, false, nullptr), CreateResult::kRefused) << bad;
     ASSERT_EQ(boxes.size(), 1u) << bad;
-    EXPECT_EQ(boxes[0].text.rfind(std::string("The registration \"") + bad + "\" cannot be used", 0), 0u)
+    EXPECT_EQ(
+        boxes[0].text.rfind(std::string("The registration \"") + bad + "\" cannot be used", 0), 0u)
         << boxes[0].text;
     EXPECT_EQ(Record().fltsimCount, 3);
   }
@@ -259,8 +265,8 @@ TEST_F(DeletionTest, DeletingShiftsTheLaterSectionsDownAndRemovesTheFolder) {
   const std::string cfg = ReadText(cfgPath);
   EXPECT_EQ(cfg.find("[fltsim.4]"), std::string::npos);
   EXPECT_NE(cfg.find("[General]\r\natc_type=VELMARO\r\n"), std::string::npos);
-  EXPECT_EQ(List(aircraft), (std::vector<std::string>{"aircraft.bak", "aircraft.cfg", "texture", "texture.N1",
-                                                      "texture.N3", "texture.N4"}));
+  EXPECT_EQ(List(aircraft), (std::vector<std::string>{"aircraft.bak", "aircraft.cfg", "texture",
+                                                      "texture.N1", "texture.N3", "texture.N4"}));
   EXPECT_TRUE(boxes.empty());
 }
 

@@ -30,7 +30,8 @@ class RecordsTest : public ManagerTest {
   void AddAircraft(const char* typeName, const char* folder, const char* cfg, int textures) {
     TextureRegionStruct slots[2] = {MakeRegion("body.bmp", 0, 0, 0, 63, 31, 0),
                                     MakeRegion("inside.bmp", 1, 0, 0, 0, 0, 1)};
-    ASSERT_TRUE(WriteTypeFile(ConfigDir() + typeName + ".ini", typeName, folder, slots, textures, nullptr));
+    ASSERT_TRUE(
+        WriteTypeFile(ConfigDir() + typeName + ".ini", typeName, folder, slots, textures, nullptr));
     ASSERT_TRUE(MakeFolders(AircraftDir(folder)));
     if (cfg) {
       ASSERT_TRUE(WriteTextFile(AircraftDir(folder) + "\\aircraft.cfg", cfg));
@@ -60,9 +61,10 @@ TEST_F(RecordsTest, TypesWithoutTemplateOrAircraftCfgAreLeftOut) {
   AddAircraft("CVT64", "cvt64", kCfg, 2);
   AddAircraft("NoCfg", "nocfg", nullptr, 1);
   ASSERT_TRUE(WriteTextFile(ConfigDir() + "other.ini", "[Aircraft]\r\nTemplate=00\r\n"));
-  ASSERT_TRUE(WriteTextFile(ConfigDir() + "Panel CVT64.ini",
-                            "[Panel.00]\r\nVLName=IFR\r\nPanelDirName=panel.ifr\r\nModelDirName=model.ifr\r\n"
-                            "[Panel.01]\r\nVLName=VFR\r\nPanelDirName=panel.vfr\r\n"));
+  ASSERT_TRUE(WriteTextFile(
+      ConfigDir() + "Panel CVT64.ini",
+      "[Panel.00]\r\nVLName=IFR\r\nPanelDirName=panel.ifr\r\nModelDirName=model.ifr\r\n"
+      "[Panel.01]\r\nVLName=VFR\r\nPanelDirName=panel.vfr\r\n"));
   AddAircraft("Bare", "bare", kCfg, 0);
   Build();
   ASSERT_EQ(app.recordCount, 2);
@@ -102,12 +104,16 @@ TEST_F(RecordsTest, WriterChangesOnlyTheFltsimKeys) {
   ASSERT_EQ(app.recordCount, 1);
   ASSERT_TRUE(WriteAircraftCfg(0));
   const std::string written = ReadText(AircraftDir("cvt64") + "\\aircraft.cfg");
-  EXPECT_EQ(written.rfind("// The simulator's own comment\r\n[fltsim.0]\r\ntitle=Velmaro 64 Factory\r\n", 0), 0u);
-  EXPECT_NE(written.find("\r\n[General]\r\natc_type=VELMARO\r\n; keep this\r\n"), std::string::npos);
+  EXPECT_EQ(written.rfind(
+                "// The simulator's own comment\r\n[fltsim.0]\r\ntitle=Velmaro 64 Factory\r\n", 0),
+            0u);
+  EXPECT_NE(written.find("\r\n[General]\r\natc_type=VELMARO\r\n; keep this\r\n"),
+            std::string::npos);
   // Keys the simulator's file did not have are added to their own section.
   EXPECT_NE(written.find("ui_variation=Red\r\nsim=\r\nmodel=\r\n"), std::string::npos);
   // The system's reader sees what the manager wrote.
   char value[100];
-  GetPrivateProfileStringA("fltsim.1", "atc_id", "", value, sizeof value, AircraftDir("cvt64") + "\\aircraft.cfg");
+  GetPrivateProfileStringA("fltsim.1", "atc_id", "", value, sizeof value,
+                           AircraftDir("cvt64") + "\\aircraft.cfg");
   EXPECT_STREQ(value, "N1");
 }

@@ -10,11 +10,14 @@ class ShellFileOpTest : public ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    for (const char* name : {"a.txt", "b.txt", "c.txt"}) ASSERT_TRUE(WriteTextFile(root + "\\" + name, name));
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+      ASSERT_TRUE(WriteTextFile(root + "\\" + name, name));
     ASSERT_TRUE(MakeFolders(root + "\\out"));
   }
   CString P(const char* name) const { return root + "\\" + name; }
-  void Copy(ShellFileOp& op) { op.SetOptions(FO_COPY, nullptr, false, false, false, true, true, false, false); }
+  void Copy(ShellFileOp& op) {
+    op.SetOptions(FO_COPY, nullptr, false, false, false, true, true, false, false);
+  }
 };
 
 }  // namespace
@@ -37,7 +40,8 @@ TEST_F(ShellFileOpTest, RefusedCallsTouchNothing) {
     ShellFileOp op;
     for (int i = 0; i < c.sources; ++i) op.AddSource(P(names[i]));
     for (int i = 0; i < c.targets; ++i) op.AddTarget(P(i ? "out\\y.txt" : "out\\x.txt"));
-    if (c.setOptions) op.SetOptions(c.operation, nullptr, false, false, false, true, true, false, false);
+    if (c.setOptions)
+      op.SetOptions(c.operation, nullptr, false, false, false, true, true, false, false);
     bool called = true;
     int result = -7;
     EXPECT_FALSE(op.Execute(&called, &result)) << c.what;

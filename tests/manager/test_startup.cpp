@@ -8,8 +8,9 @@ namespace {
 
 std::string SystemText(DWORD code) {
   char text[1000];
-  DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-                           MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, sizeof text, nullptr);
+  DWORD n =
+      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                     MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, sizeof text, nullptr);
   return std::string(text, n);
 }
 
@@ -32,12 +33,15 @@ class StartupTest : public ManagerTest {
     RegDeleteKeyA(HKEY_LOCAL_MACHINE, base_);
     ManagerTest::TearDown();
   }
-  void SetValue(const CString& key, const char* name, const void* data, DWORD size, DWORD type = REG_SZ) {
+  void SetValue(const CString& key, const char* name, const void* data, DWORD size,
+                DWORD type = REG_SZ) {
     HKEY h;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h,
+                              nullptr),
               ERROR_SUCCESS);
     if (name) {
-      ASSERT_EQ(RegSetValueExA(h, name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
+      ASSERT_EQ(RegSetValueExA(h, name, 0, type, static_cast<const BYTE*>(data), size),
+                ERROR_SUCCESS);
     }
     RegCloseKey(h);
   }
@@ -63,10 +67,10 @@ TEST_F(StartupTest, EachRegistryFailureIsReportedWithTheSystemsTextAndEndsThePro
       {"no simulator key", [] {}, "GetFSPath::RegOpenKeyEx", ERROR_FILE_NOT_FOUND},
       {"no EXE Path", [&] { SetValue(simKey_, nullptr, nullptr, 0); }, "GetFSPath::RegQueryValueEx",
        ERROR_FILE_NOT_FOUND},
-      {"EXE Path too long", [&] { SetText(simKey_, "EXE Path", tooLong); }, "GetFSPath::RegQueryValueEx",
-       ERROR_MORE_DATA},
-      {"no manager key", [&] { SetText(simKey_, "EXE Path", "C:\\FS9"); }, "GetProgramPath::RegOpenKeyEx",
-       ERROR_FILE_NOT_FOUND},
+      {"EXE Path too long", [&] { SetText(simKey_, "EXE Path", tooLong); },
+       "GetFSPath::RegQueryValueEx", ERROR_MORE_DATA},
+      {"no manager key", [&] { SetText(simKey_, "EXE Path", "C:\\FS9"); },
+       "GetProgramPath::RegOpenKeyEx", ERROR_FILE_NOT_FOUND},
       {"no AppPath",
        [&] {
          SetText(simKey_, "EXE Path", "C:\\FS9");
@@ -81,7 +85,8 @@ TEST_F(StartupTest, EachRegistryFailureIsReportedWithTheSystemsTextAndEndsThePro
     boxes.clear();
     EXPECT_FALSE(app.InitInstance()) << c.what;
     ASSERT_EQ(boxes.size(), 1u) << c.what;
-    EXPECT_EQ(boxes[0].text, std::string("Error at ") + c.context + ": " + SystemText(c.code)) << c.what;
+    EXPECT_EQ(boxes[0].text, std::string("Error at ") + c.context + ": " + SystemText(c.code))
+        << c.what;
     EXPECT_EQ(boxes[0].caption, "Error");
     EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
     EXPECT_EQ(dialogRuns, 0) << c.what;
@@ -95,7 +100,8 @@ TEST_F(StartupTest, FoldersComeFromBothValues) {
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(dialogRuns, 1);
   EXPECT_EQ(app.simulatorFolder, "D:\\Games\\FS9\\");
-  EXPECT_EQ(app.aircraftFolder, "D:\\Games\\FS9\\\\Aircraft");  // a doubled separator, as Windows accepts
+  EXPECT_EQ(app.aircraftFolder,
+            "D:\\Games\\FS9\\\\Aircraft");  // a doubled separator, as Windows accepts
   EXPECT_EQ(app.programFolder, "D:\\Velmaro");
 }
 

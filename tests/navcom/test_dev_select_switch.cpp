@@ -43,7 +43,8 @@ class DevSelectSwitchTest : public navtest::NavcomHostTest {
   // The icon picture after a frame: 0x4A30 + n, or 0 while hidden.
   unsigned Icon() {
     host.Frame();
-    auto* icon = reinterpret_cast<ELEMENT_ICON*>(host.Header(sw)->elements_list[0]->next_element[0]);
+    auto* icon =
+        reinterpret_cast<ELEMENT_ICON*>(host.Header(sw)->elements_list[0]->next_element[0]);
     return icon->cur_icon < 0 ? 0u : 0x4A30u + static_cast<unsigned>(icon->cur_icon);
   }
   void Click(uint32_t flags = MOUSE_LEFTSINGLE) { EXPECT_TRUE(host.Mouse(sw, 30, 30, flags)); }
@@ -56,7 +57,8 @@ class DevSelectSwitchTest : public navtest::NavcomHostTest {
     ASSERT_NE(0, srv.table->srvRegisterDevice(nullptr, "GNS 530", code));
   }
   void WriteSwitchFile(const std::string& text) {
-    sim.Write(std::string(navtest::kModuleAircraftPath) + "QVXDEVSWITCH.INI", "[settings]\r\n" + text);
+    sim.Write(std::string(navtest::kModuleAircraftPath) + "QVXDEVSWITCH.INI",
+              "[settings]\r\n" + text);
   }
 
   simhost::Host host;

@@ -16,8 +16,8 @@ void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
 
 int Bmp24RowBytes(int width) { return ((width * 24 + 31) / 32) * 4; }
 
-std::vector<uint8_t> MakeBmp24File(int width, int height,
-                                   const std::function<void(int x, int row, uint8_t bgr[3])>& pixel) {
+std::vector<uint8_t> MakeBmp24File(
+    int width, int height, const std::function<void(int x, int row, uint8_t bgr[3])>& pixel) {
   const uint32_t rowBytes = static_cast<uint32_t>(Bmp24RowBytes(width));
   const uint32_t imageSize = rowBytes * static_cast<uint32_t>(height);
   std::vector<uint8_t> out(54 + imageSize, 0);

@@ -20,8 +20,8 @@ int Bmp24RowBytes(int width);
 
 // A 24-bit BMP file (14-byte file header, 40-byte info header, bottom-up rows). pixel(x, row)
 // gives blue, green, red of column x of memory row `row` (row 0 = the bottom row).
-std::vector<uint8_t> MakeBmp24File(int width, int height,
-                                   const std::function<void(int x, int row, uint8_t bgr[3])>& pixel);
+std::vector<uint8_t> MakeBmp24File(
+    int width, int height, const std::function<void(int x, int row, uint8_t bgr[3])>& pixel);
 
 // Rows top .. top + height - 1 (memory order) and columns left .. left + width - 1 of the
 // template as a 24-bit BMP file; an 8-bit template's byte becomes a grey pixel (its palette is

@@ -48,7 +48,8 @@ std::string FolderNameProblem(const std::string& value) {
   for (unsigned char c : value) {
     if (c == '\\' || c == '/') return "it contains \"\\\" or \"/\"";
     if (c < 32 || c == '<' || c == '>' || c == ':' || c == '"' || c == '|' || c == '?' || c == '*')
-      return "it contains a character that a folder name cannot hold (< > : \" | ? * or a control character)";
+      return "it contains a character that a folder name cannot hold (< > : \" | ? * or a control "
+             "character)";
   }
   if (value.back() == ' ' || value.back() == '.') return "it ends with a blank or a dot";
   return std::string();

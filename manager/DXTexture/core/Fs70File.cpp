@@ -29,9 +29,12 @@ uint32_t Get32(const uint8_t* p) {
 
 uint64_t RowBytes(DataKind kind, uint32_t width) {
   switch (kind) {
-    case DataKind::Dxt1: return uint64_t((width + 3) / 4) * 8;
-    case DataKind::Dxt3: return uint64_t((width + 3) / 4) * 16;
-    default: return uint64_t(width) * 4;
+    case DataKind::Dxt1:
+      return uint64_t((width + 3) / 4) * 8;
+    case DataKind::Dxt3:
+      return uint64_t((width + 3) / 4) * 16;
+    default:
+      return uint64_t(width) * 4;
   }
 }
 
@@ -76,13 +79,20 @@ std::array<uint8_t, kHeaderBytes> MakeHeader(DataKind kind, uint32_t width, uint
 
 const char* HeaderErrorText(HeaderError error) {
   switch (error) {
-    case HeaderError::None: return "No error";
-    case HeaderError::ShortHeader: return "The file is too short for a texture header";
-    case HeaderError::NotBitmap: return "The file is not a BMP file";
-    case HeaderError::Unsupported: return "The texture is neither DXT1, DXT3 nor 32-bit";
-    case HeaderError::BadSize: return "The texture size in the header is not valid";
-    case HeaderError::TooLarge: return "The texture is larger than 20 MiB";
-    case HeaderError::ShortData: return "The file holds less texture data than its header says";
+    case HeaderError::None:
+      return "No error";
+    case HeaderError::ShortHeader:
+      return "The file is too short for a texture header";
+    case HeaderError::NotBitmap:
+      return "The file is not a BMP file";
+    case HeaderError::Unsupported:
+      return "The texture is neither DXT1, DXT3 nor 32-bit";
+    case HeaderError::BadSize:
+      return "The texture size in the header is not valid";
+    case HeaderError::TooLarge:
+      return "The texture is larger than 20 MiB";
+    case HeaderError::ShortData:
+      return "The file holds less texture data than its header says";
   }
   return "Unknown error";
 }
@@ -95,10 +105,14 @@ HeaderError ParseHeader(const uint8_t* bytes, size_t count, uint64_t fileLength,
   header.bitsPerPixel = Get16(bytes + 28);
   header.compression = Get32(bytes + 30);
   header.imageSize = Get32(bytes + 34);
-  if (header.compression == kDxt1) header.kind = DataKind::Dxt1;
-  else if (header.compression == kDxt3) header.kind = DataKind::Dxt3;
-  else if (header.compression == 0 && header.bitsPerPixel == 32) header.kind = DataKind::Argb32;
-  else return HeaderError::Unsupported;
+  if (header.compression == kDxt1)
+    header.kind = DataKind::Dxt1;
+  else if (header.compression == kDxt3)
+    header.kind = DataKind::Dxt3;
+  else if (header.compression == 0 && header.bitsPerPixel == 32)
+    header.kind = DataKind::Argb32;
+  else
+    return HeaderError::Unsupported;
   // Sizes are unsigned here: a negative (top-down) height reads as huge and is refused.
   if (header.width == 0 || header.height == 0 || header.width > kMaxDimension ||
       header.height > kMaxDimension)

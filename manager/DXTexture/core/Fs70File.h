@@ -10,7 +10,7 @@
 
 namespace fs70 {
 
-constexpr uint32_t kHeaderBytes = 74;       // file header 14 + info header 40 + tag 4 + block 16
+constexpr uint32_t kHeaderBytes = 74;  // file header 14 + info header 40 + tag 4 + block 16
 constexpr uint32_t kMaxLevelBytes = 0x1400000;  // largest level a reader accepts (20 MiB)
 constexpr uint32_t kMaxDimension = 16384;
 
@@ -18,7 +18,7 @@ enum class DataKind { Dxt1, Dxt3, Argb32 };
 
 // Surface bytes of a w x h level: DXT in 4 x 4 blocks (8 or 16 bytes), 32-bit 4 per pixel.
 uint64_t LevelBytes(DataKind kind, uint32_t width, uint32_t height);
-uint64_t RowBytes(DataKind kind, uint32_t width);    // one row of pixels or of blocks
+uint64_t RowBytes(DataKind kind, uint32_t width);   // one row of pixels or of blocks
 uint32_t RowCount(DataKind kind, uint32_t height);  // rows of pixels or of blocks
 
 struct LevelSize {
@@ -46,12 +46,12 @@ struct Header {
 
 enum class HeaderError {
   None,
-  ShortHeader,    // the file ends inside the 74 header bytes
-  NotBitmap,      // no "BM" file type
-  Unsupported,    // neither DXT1, DXT3 nor uncompressed 32-bit data
-  BadSize,        // width or height zero, negative or above kMaxDimension
-  TooLarge,       // the largest level exceeds kMaxLevelBytes
-  ShortData,      // the file holds less than the largest level after the header
+  ShortHeader,  // the file ends inside the 74 header bytes
+  NotBitmap,    // no "BM" file type
+  Unsupported,  // neither DXT1, DXT3 nor uncompressed 32-bit data
+  BadSize,      // width or height zero, negative or above kMaxDimension
+  TooLarge,     // the largest level exceeds kMaxLevelBytes
+  ShortData,    // the file holds less than the largest level after the header
 };
 const char* HeaderErrorText(HeaderError error);
 

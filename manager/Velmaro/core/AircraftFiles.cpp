@@ -127,7 +127,8 @@ int ReadVariations(const IniDocument& cfg, AircraftRecord* record) {
 void WriteVariations(IniDocument& cfg, const AircraftRecord& record) {
   for (int k = 0; k < record.fltsimCount && k < kMaxVariations; ++k) {
     std::string section = FltsimSection(k);
-    for (const FltsimKey& key : kFltsimKeys) cfg.Set(section, key.name, (record.variations[k].*key.field).str());
+    for (const FltsimKey& key : kFltsimKeys)
+      cfg.Set(section, key.name, (record.variations[k].*key.field).str());
   }
 }
 

@@ -66,11 +66,11 @@ static_assert(sizeof(InitPosStruct) == 24, "InitPos is 24 bytes in the file");
 static_assert(offsetof(InitPosStruct, horizontalOffset) == 20, "");
 
 struct TextureSlot {
-  CString file;          // file name, no folder
-  int32_t mode = 0;      // 1: converted when taken from the aircraft's folder, else copied
+  CString file;      // file name, no folder
+  int32_t mode = 0;  // 1: converted when taken from the aircraft's folder, else copied
   int32_t reserved1 = 0;
   int32_t reserved2 = 0;
-  int32_t left = 0;      // inclusive rectangle in the paint template
+  int32_t left = 0;  // inclusive rectangle in the paint template
   int32_t top = 0;
   int32_t right = 0;
   int32_t bottom = 0;

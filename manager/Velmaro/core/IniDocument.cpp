@@ -43,7 +43,8 @@ bool ParseKeyLine(const std::string& line, std::string* key, std::string* value)
   if (eq == std::string::npos) return false;
   *key = TrimBlanks(t.substr(0, eq));
   std::string v = TrimBlanks(t.substr(eq + 1));
-  if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) v = v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
+    v = v.substr(1, v.size() - 2);
   *value = v;
   return true;
 }
@@ -142,7 +143,8 @@ bool IniDocument::HasSection(const std::string& section) const {
   return FindSection(section, &r);
 }
 
-bool IniDocument::Find(const std::string& section, const std::string& key, std::string* value) const {
+bool IniDocument::Find(const std::string& section, const std::string& key,
+                       std::string* value) const {
   Range r;
   return FindSection(section, &r) && FindKey(r, key, nullptr, value);
 }
@@ -163,7 +165,8 @@ void IniDocument::AppendSection(const std::string& section, const std::vector<Li
   lines_.insert(lines_.end(), body.begin(), body.end());
 }
 
-void IniDocument::Set(const std::string& section, const std::string& key, const std::string& value) {
+void IniDocument::Set(const std::string& section, const std::string& key,
+                      const std::string& value) {
   const std::string eol = LineEnding();
   const std::string k = OneLine(TrimBlanks(key));
   const std::string v = OneLine(value);
@@ -191,7 +194,8 @@ void IniDocument::Set(const std::string& section, const std::string& key, const 
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{k + "=" + v, eol});
 }
 
-bool IniDocument::GetSectionLines(const std::string& section, std::vector<std::string>* lines) const {
+bool IniDocument::GetSectionLines(const std::string& section,
+                                  std::vector<std::string>* lines) const {
   Range r;
   if (!FindSection(section, &r)) return false;
   lines->clear();
@@ -207,7 +211,8 @@ bool IniDocument::SectionHasContent(const std::string& section) const {
   return false;
 }
 
-void IniDocument::SetSectionLines(const std::string& section, const std::vector<std::string>& lines) {
+void IniDocument::SetSectionLines(const std::string& section,
+                                  const std::vector<std::string>& lines) {
   const std::string eol = LineEnding();
   std::vector<Line> body;
   for (const std::string& l : lines) body.push_back(Line{OneLine(l), eol});
@@ -229,7 +234,8 @@ void IniDocument::SetSectionLines(const std::string& section, const std::vector<
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(r.header + 1),
                lines_.begin() + static_cast<std::ptrdiff_t>(r.end));
   if (atEnd && !body.empty()) body.back().eol = lastEol;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(r.header + 1), body.begin(), body.end());
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(r.header + 1), body.begin(),
+                body.end());
 }
 
 bool IniDocument::DeleteSection(const std::string& section) {

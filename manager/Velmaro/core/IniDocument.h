@@ -52,7 +52,8 @@ class IniDocument {
   };
 
   bool FindSection(const std::string& section, Range* range) const;
-  bool FindKey(const Range& range, const std::string& key, size_t* lineIndex, std::string* value) const;
+  bool FindKey(const Range& range, const std::string& key, size_t* lineIndex,
+               std::string* value) const;
   std::string LineEnding() const;
   void AppendSection(const std::string& section, const std::vector<Line>& body);
 

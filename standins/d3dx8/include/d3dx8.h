@@ -62,29 +62,27 @@ typedef struct _D3DXIMAGE_INFO {
 // decode (among them BMP files whose compression field is a DXT FourCC) give D3DXERR_INVALIDDATA.
 HRESULT WINAPI D3DXGetImageInfoFromFileA(LPCSTR pSrcFile, D3DXIMAGE_INFO* pSrcInfo);
 
-HRESULT WINAPI D3DXCreateTexture(LPDIRECT3DDEVICE8 pDevice, UINT Width, UINT Height,
-                                 UINT MipLevels, DWORD Usage, D3DFORMAT Format, D3DPOOL Pool,
+HRESULT WINAPI D3DXCreateTexture(LPDIRECT3DDEVICE8 pDevice, UINT Width, UINT Height, UINT MipLevels,
+                                 DWORD Usage, D3DFORMAT Format, D3DPOOL Pool,
                                  LPDIRECT3DTEXTURE8* ppTexture);
 
 HRESULT WINAPI D3DXCreateTextureFromFileA(LPDIRECT3DDEVICE8 pDevice, LPCSTR pSrcFile,
                                           LPDIRECT3DTEXTURE8* ppTexture);
 
-HRESULT WINAPI D3DXCreateTextureFromFileExA(LPDIRECT3DDEVICE8 pDevice, LPCSTR pSrcFile,
-                                            UINT Width, UINT Height, UINT MipLevels,
-                                            DWORD Usage, D3DFORMAT Format, D3DPOOL Pool,
-                                            DWORD Filter, DWORD MipFilter, D3DCOLOR ColorKey,
+HRESULT WINAPI D3DXCreateTextureFromFileExA(LPDIRECT3DDEVICE8 pDevice, LPCSTR pSrcFile, UINT Width,
+                                            UINT Height, UINT MipLevels, DWORD Usage,
+                                            D3DFORMAT Format, D3DPOOL Pool, DWORD Filter,
+                                            DWORD MipFilter, D3DCOLOR ColorKey,
                                             D3DXIMAGE_INFO* pSrcInfo, PALETTEENTRY* pPalette,
                                             LPDIRECT3DTEXTURE8* ppTexture);
 
 // Converts (and, when the rectangles differ in size, filters) between any two surfaces whose
 // formats this layer knows; compresses when the destination is DXT.
 HRESULT WINAPI D3DXLoadSurfaceFromSurface(LPDIRECT3DSURFACE8 pDestSurface,
-                                          CONST PALETTEENTRY* pDestPalette,
-                                          CONST RECT* pDestRect,
+                                          CONST PALETTEENTRY* pDestPalette, CONST RECT* pDestRect,
                                           LPDIRECT3DSURFACE8 pSrcSurface,
-                                          CONST PALETTEENTRY* pSrcPalette,
-                                          CONST RECT* pSrcRect, DWORD Filter,
-                                          D3DCOLOR ColorKey);
+                                          CONST PALETTEENTRY* pSrcPalette, CONST RECT* pSrcRect,
+                                          DWORD Filter, D3DCOLOR ColorKey);
 
 // Only D3DXIFF_BMP and D3DXIFF_DIB are written (24 bits per pixel, rows bottom-up).
 HRESULT WINAPI D3DXSaveSurfaceToFileA(LPCSTR pDestFile, D3DXIMAGE_FILEFORMAT DestFormat,

@@ -49,22 +49,32 @@ uint32_t BmpFormat(const uint8_t* data, size_t size) {
   uint32_t green = masks ? Le32(h + 44) : 0;
   uint32_t alpha = compression == 3 && headerSize >= 56 && size >= 14 + 56 ? Le32(h + 52) : 0;
   switch (bpp) {
-    case 1: case 4: case 8: return compression == 0 ? kP8 : kUnknown;
+    case 1:
+    case 4:
+    case 8:
+      return compression == 0 ? kP8 : kUnknown;
     case 16:
       if (green == 0x07E0) return kR5G6B5;
       return alpha == 0x8000 ? kA1R5G5B5 : kX1R5G5B5;
-    case 24: return compression == 0 ? kR8G8B8 : kUnknown;
-    case 32: return alpha == 0xFF000000u ? kA8R8G8B8 : kX8R8G8B8;
-    default: return kUnknown;
+    case 24:
+      return compression == 0 ? kR8G8B8 : kUnknown;
+    case 32:
+      return alpha == 0xFF000000u ? kA8R8G8B8 : kX8R8G8B8;
+    default:
+      return kUnknown;
   }
 }
 
 uint32_t FormatForChannels(int channels) {
   switch (channels) {
-    case 1: return kL8;
-    case 2: return kA8L8;
-    case 3: return kR8G8B8;
-    default: return kA8R8G8B8;
+    case 1:
+      return kL8;
+    case 2:
+      return kA8L8;
+    case 3:
+      return kR8G8B8;
+    default:
+      return kA8R8G8B8;
   }
 }
 

@@ -30,9 +30,12 @@ inline void Store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
 
 uint32_t DecodePixel(uint32_t format, const uint8_t* p) {
   switch (format) {
-    case kA8R8G8B8: return Load32(p);
-    case kX8R8G8B8: return Load32(p) | 0xFF000000u;
-    case kR8G8B8: return Argb(255, p[2], p[1], p[0]);
+    case kA8R8G8B8:
+      return Load32(p);
+    case kX8R8G8B8:
+      return Load32(p) | 0xFF000000u;
+    case kR8G8B8:
+      return Argb(255, p[2], p[1], p[0]);
     case kR5G6B5: {
       uint32_t v = Load16(p);
       return Argb(255, Expand5(v >> 11), Expand6(v >> 5 & 63), Expand5(v & 31));
@@ -49,20 +52,34 @@ uint32_t DecodePixel(uint32_t format, const uint8_t* p) {
       uint32_t a = format == kX4R4G4B4 ? 255 : Expand4(v >> 12);
       return Argb(a, Expand4(v >> 8 & 15), Expand4(v >> 4 & 15), Expand4(v & 15));
     }
-    case kA8: return uint32_t(p[0]) << 24;
-    case kL8: return Argb(255, p[0], p[0], p[0]);
-    case kA8L8: return Argb(p[1], p[0], p[0], p[0]);
-    default: return 0;
+    case kA8:
+      return uint32_t(p[0]) << 24;
+    case kL8:
+      return Argb(255, p[0], p[0], p[0]);
+    case kA8L8:
+      return Argb(p[1], p[0], p[0], p[0]);
+    default:
+      return 0;
   }
 }
 
 void EncodePixel(uint32_t format, uint32_t c, uint8_t* p) {
   uint32_t a = c >> 24, r = c >> 16 & 255, g = c >> 8 & 255, b = c & 255;
   switch (format) {
-    case kA8R8G8B8: Store32(p, c); break;
-    case kX8R8G8B8: Store32(p, c | 0xFF000000u); break;
-    case kR8G8B8: p[0] = uint8_t(b); p[1] = uint8_t(g); p[2] = uint8_t(r); break;
-    case kR5G6B5: Store16(p, Reduce(r, 31) << 11 | Reduce(g, 63) << 5 | Reduce(b, 31)); break;
+    case kA8R8G8B8:
+      Store32(p, c);
+      break;
+    case kX8R8G8B8:
+      Store32(p, c | 0xFF000000u);
+      break;
+    case kR8G8B8:
+      p[0] = uint8_t(b);
+      p[1] = uint8_t(g);
+      p[2] = uint8_t(r);
+      break;
+    case kR5G6B5:
+      Store16(p, Reduce(r, 31) << 11 | Reduce(g, 63) << 5 | Reduce(b, 31));
+      break;
     case kX1R5G5B5:
     case kA1R5G5B5: {
       uint32_t alphaBit = format == kX1R5G5B5 || a >= 128 ? 0x8000 : 0;
@@ -75,10 +92,18 @@ void EncodePixel(uint32_t format, uint32_t c, uint8_t* p) {
       Store16(p, a4 << 12 | Reduce(r, 15) << 8 | Reduce(g, 15) << 4 | Reduce(b, 15));
       break;
     }
-    case kA8: p[0] = uint8_t(a); break;
-    case kL8: p[0] = Luminance(c); break;
-    case kA8L8: p[0] = Luminance(c); p[1] = uint8_t(a); break;
-    default: break;
+    case kA8:
+      p[0] = uint8_t(a);
+      break;
+    case kL8:
+      p[0] = Luminance(c);
+      break;
+    case kA8L8:
+      p[0] = Luminance(c);
+      p[1] = uint8_t(a);
+      break;
+    default:
+      break;
   }
 }
 
@@ -108,12 +133,23 @@ bool IsDxt(uint32_t format) {
 
 uint32_t BytesPerPixel(uint32_t format) {
   switch (format) {
-    case kA8R8G8B8: case kX8R8G8B8: return 4;
-    case kR8G8B8: return 3;
-    case kR5G6B5: case kX1R5G5B5: case kA1R5G5B5: case kA4R4G4B4: case kX4R4G4B4: case kA8L8:
+    case kA8R8G8B8:
+    case kX8R8G8B8:
+      return 4;
+    case kR8G8B8:
+      return 3;
+    case kR5G6B5:
+    case kX1R5G5B5:
+    case kA1R5G5B5:
+    case kA4R4G4B4:
+    case kX4R4G4B4:
+    case kA8L8:
       return 2;
-    case kA8: case kL8: return 1;
-    default: return 0;
+    case kA8:
+    case kL8:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -126,10 +162,19 @@ bool IsSupported(uint32_t format) { return BytesPerPixel(format) != 0 || IsDxt(f
 
 bool HasAlpha(uint32_t format) {
   switch (format) {
-    case kA8R8G8B8: case kA1R5G5B5: case kA4R4G4B4: case kA8: case kA8L8:
-    case kDXT1: case kDXT2: case kDXT3: case kDXT4: case kDXT5:
+    case kA8R8G8B8:
+    case kA1R5G5B5:
+    case kA4R4G4B4:
+    case kA8:
+    case kA8L8:
+    case kDXT1:
+    case kDXT2:
+    case kDXT3:
+    case kDXT4:
+    case kDXT5:
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -165,9 +210,12 @@ bool DecodeSurface(uint32_t format, const uint8_t* bits, ptrdiff_t pitch, uint32
     const uint8_t* row = bits + ptrdiff_t(by) * pitch;
     for (uint32_t bx = 0; bx < (width + 3) / 4; ++bx) {
       const uint8_t* src = row + size_t(bx) * blockBytes;
-      if (format == kDXT1) DecodeDxt1Block(src, block);
-      else if (format == kDXT2 || format == kDXT3) DecodeDxt3Block(src, block);
-      else DecodeDxt5Block(src, block);
+      if (format == kDXT1)
+        DecodeDxt1Block(src, block);
+      else if (format == kDXT2 || format == kDXT3)
+        DecodeDxt3Block(src, block);
+      else
+        DecodeDxt5Block(src, block);
       for (uint32_t y = 0; y < 4 && by * 4 + y < height; ++y)
         for (uint32_t x = 0; x < 4 && bx * 4 + x < width; ++x)
           out.at(bx * 4 + x, by * 4 + y) = block[y * 4 + x];
@@ -195,9 +243,12 @@ bool EncodeSurface(uint32_t format, const ArgbImage& image, uint8_t* bits, ptrdi
     for (uint32_t bx = 0; bx < (image.width + 3) / 4; ++bx) {
       GatherBlock(image, bx, by, block);
       uint8_t* dst = row + size_t(bx) * blockBytes;
-      if (format == kDXT1) EncodeDxt1Block(block, dst);
-      else if (format == kDXT2 || format == kDXT3) EncodeDxt3Block(block, dst);
-      else EncodeDxt5Block(block, dst);
+      if (format == kDXT1)
+        EncodeDxt1Block(block, dst);
+      else if (format == kDXT2 || format == kDXT3)
+        EncodeDxt3Block(block, dst);
+      else
+        EncodeDxt5Block(block, dst);
     }
   }
   return true;

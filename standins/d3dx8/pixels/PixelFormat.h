@@ -43,7 +43,8 @@ struct ArgbImage {
   std::vector<uint32_t> pixels;
 
   ArgbImage() = default;
-  ArgbImage(uint32_t w, uint32_t h, uint32_t fill = 0) : width(w), height(h), pixels(size_t(w) * h, fill) {}
+  ArgbImage(uint32_t w, uint32_t h, uint32_t fill = 0)
+      : width(w), height(h), pixels(size_t(w) * h, fill) {}
   uint32_t& at(uint32_t x, uint32_t y) { return pixels[size_t(y) * width + x]; }
   uint32_t at(uint32_t x, uint32_t y) const { return pixels[size_t(y) * width + x]; }
 };

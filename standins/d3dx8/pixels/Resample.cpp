@@ -37,9 +37,7 @@ std::vector<std::vector<Tap>> AxisTaps(uint32_t from, uint32_t to, Filter filter
   return taps;
 }
 
-inline uint32_t Channel(float v) {
-  return uint32_t(std::clamp(std::lround(v), 0L, 255L));
-}
+inline uint32_t Channel(float v) { return uint32_t(std::clamp(std::lround(v), 0L, 255L)); }
 
 // Box filter for whole-number ratios (every mip level from the largest): integer sums, each
 // channel rounded to the nearest value.

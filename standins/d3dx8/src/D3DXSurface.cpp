@@ -81,8 +81,9 @@ extern "C" HRESULT WINAPI D3DXLoadSurfaceFromSurface(LPDIRECT3DSURFACE8 pDestSur
                                                      LPDIRECT3DSURFACE8 pSrcSurface,
                                                      CONST PALETTEENTRY*, CONST RECT* pSrcRect,
                                                      DWORD Filter, D3DCOLOR ColorKey) {
-  return Guarded(
-      [&] { return LoadSurface(pDestSurface, pDestRect, pSrcSurface, pSrcRect, Filter, ColorKey); });
+  return Guarded([&] {
+    return LoadSurface(pDestSurface, pDestRect, pSrcSurface, pSrcRect, Filter, ColorKey);
+  });
 }
 
 extern "C" HRESULT WINAPI D3DXSaveSurfaceToFileA(LPCSTR pDestFile, D3DXIMAGE_FILEFORMAT DestFormat,

@@ -22,17 +22,16 @@ D3DFORMAT TextureFormatFor(IDirect3DDevice8* device, D3DFORMAT format, DWORD usa
   if (FAILED(device->GetDirect3D(&d3d)) || !d3d) return format;
   D3DDEVICE_CREATION_PARAMETERS params;
   D3DDISPLAYMODE mode;
-  bool supported =
-      SUCCEEDED(device->GetCreationParameters(&params)) &&
-      SUCCEEDED(d3d->GetAdapterDisplayMode(params.AdapterOrdinal, &mode)) &&
-      SUCCEEDED(d3d->CheckDeviceFormat(params.AdapterOrdinal, params.DeviceType, mode.Format,
-                                       usage, D3DRTYPE_TEXTURE, format));
+  bool supported = SUCCEEDED(device->GetCreationParameters(&params)) &&
+                   SUCCEEDED(d3d->GetAdapterDisplayMode(params.AdapterOrdinal, &mode)) &&
+                   SUCCEEDED(d3d->CheckDeviceFormat(params.AdapterOrdinal, params.DeviceType,
+                                                    mode.Format, usage, D3DRTYPE_TEXTURE, format));
   d3d->Release();
   return supported ? format : fallback;
 }
 
-HRESULT CreateTexture(LPDIRECT3DDEVICE8 device, UINT width, UINT height, UINT levels,
-                      DWORD usage, D3DFORMAT format, D3DPOOL pool, LPDIRECT3DTEXTURE8* texture) {
+HRESULT CreateTexture(LPDIRECT3DDEVICE8 device, UINT width, UINT height, UINT levels, DWORD usage,
+                      D3DFORMAT format, D3DPOOL pool, LPDIRECT3DTEXTURE8* texture) {
   if (!device || !texture) return D3DERR_INVALIDCALL;
   *texture = nullptr;
   if (IsDefault(width)) width = 256;
@@ -71,7 +70,8 @@ HRESULT FillLevels(IDirect3DTexture8* texture, const texpix::ArgbImage& image, D
     if (FAILED(hr)) return hr;
     texpix::Filter f = FilterFromFlags(level == 0 ? filter : mipFilter);
     if (level > 0 && f == texpix::Filter::None) f = texpix::Filter::Point;
-    texpix::ArgbImage pixels = texpix::Resample(level == 0 ? image : top, desc.Width, desc.Height, f);
+    texpix::ArgbImage pixels =
+        texpix::Resample(level == 0 ? image : top, desc.Width, desc.Height, f);
     IDirect3DSurface8* surface = nullptr;
     hr = texture->GetSurfaceLevel(level, &surface);
     if (SUCCEEDED(hr)) {
@@ -84,10 +84,9 @@ HRESULT FillLevels(IDirect3DTexture8* texture, const texpix::ArgbImage& image, D
   return D3D_OK;
 }
 
-HRESULT CreateFromFile(LPDIRECT3DDEVICE8 device, LPCSTR path, UINT width, UINT height,
-                       UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter,
-                       DWORD mipFilter, D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo,
-                       LPDIRECT3DTEXTURE8* texture) {
+HRESULT CreateFromFile(LPDIRECT3DDEVICE8 device, LPCSTR path, UINT width, UINT height, UINT levels,
+                       DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter, DWORD mipFilter,
+                       D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo, LPDIRECT3DTEXTURE8* texture) {
   if (!device || !path || !texture) return D3DERR_INVALIDCALL;
   *texture = nullptr;
   std::vector<uint8_t> data;
@@ -137,11 +136,11 @@ extern "C" HRESULT WINAPI D3DXCreateTexture(LPDIRECT3DDEVICE8 pDevice, UINT Widt
 
 extern "C" HRESULT WINAPI D3DXCreateTextureFromFileExA(
     LPDIRECT3DDEVICE8 pDevice, LPCSTR pSrcFile, UINT Width, UINT Height, UINT MipLevels,
-    DWORD Usage, D3DFORMAT Format, D3DPOOL Pool, DWORD Filter, DWORD MipFilter,
-    D3DCOLOR ColorKey, D3DXIMAGE_INFO* pSrcInfo, PALETTEENTRY*, LPDIRECT3DTEXTURE8* ppTexture) {
+    DWORD Usage, D3DFORMAT Format, D3DPOOL Pool, DWORD Filter, DWORD MipFilter, D3DCOLOR ColorKey,
+    D3DXIMAGE_INFO* pSrcInfo, PALETTEENTRY*, LPDIRECT3DTEXTURE8* ppTexture) {
   return Guarded([&] {
-    return CreateFromFile(pDevice, pSrcFile, Width, Height, MipLevels, Usage, Format, Pool,
-                          Filter, MipFilter, ColorKey, pSrcInfo, ppTexture);
+    return CreateFromFile(pDevice, pSrcFile, Width, Height, MipLevels, Usage, Format, Pool, Filter,
+                          MipFilter, ColorKey, pSrcInfo, ppTexture);
   });
 }
 

@@ -9,8 +9,10 @@ struct ErrorText {
   const char* text;
 };
 
-#define ENTRY(code) {HRESULT(code), #code}
-#define WIN32_ENTRY(code) {HRESULT_FROM_WIN32(code), #code}
+#define ENTRY(code) \
+  { HRESULT(code), #code }
+#define WIN32_ENTRY(code) \
+  { HRESULT_FROM_WIN32(code), #code }
 
 const ErrorText kErrorTexts[] = {
     ENTRY(S_OK),

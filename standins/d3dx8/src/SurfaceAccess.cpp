@@ -26,14 +26,13 @@ HRESULT WriteSurface(IDirect3DSurface8* surface, const texpix::ArgbImage& image)
   D3DSURFACE_DESC desc;
   HRESULT hr = surface->GetDesc(&desc);
   if (FAILED(hr)) return hr;
-  if (!texpix::IsSupported(desc.Format) || desc.Width != image.width ||
-      desc.Height != image.height)
+  if (!texpix::IsSupported(desc.Format) || desc.Width != image.width || desc.Height != image.height)
     return D3DERR_INVALIDCALL;
   D3DLOCKED_RECT locked;
   hr = surface->LockRect(&locked, nullptr, 0);
   if (FAILED(hr)) return hr;
-  bool ok = texpix::EncodeSurface(desc.Format, image, static_cast<uint8_t*>(locked.pBits),
-                                  locked.Pitch);
+  bool ok =
+      texpix::EncodeSurface(desc.Format, image, static_cast<uint8_t*>(locked.pBits), locked.Pitch);
   surface->UnlockRect();
   return ok ? D3D_OK : D3DERR_INVALIDCALL;
 }
@@ -41,10 +40,14 @@ HRESULT WriteSurface(IDirect3DSurface8* surface, const texpix::ArgbImage& image)
 texpix::Filter FilterFromFlags(DWORD flags) {
   if (flags == D3DX_DEFAULT) return texpix::Filter::Box;
   switch (flags & 0xFF) {
-    case D3DX_FILTER_NONE: return texpix::Filter::None;
-    case D3DX_FILTER_POINT: return texpix::Filter::Point;
-    case D3DX_FILTER_LINEAR: return texpix::Filter::Linear;
-    default: return texpix::Filter::Box;
+    case D3DX_FILTER_NONE:
+      return texpix::Filter::None;
+    case D3DX_FILTER_POINT:
+      return texpix::Filter::Point;
+    case D3DX_FILTER_LINEAR:
+      return texpix::Filter::Linear;
+    default:
+      return texpix::Filter::Box;
   }
 }
 
@@ -73,8 +76,8 @@ HRESULT ReadWholeFile(LPCSTR path, std::vector<uint8_t>& data) {
   } else {
     data.resize(size_t(size.QuadPart));
     DWORD got = 0;
-    if (!data.empty() && (!ReadFile(file, data.data(), DWORD(data.size()), &got, nullptr) ||
-                          got != data.size()))
+    if (!data.empty() &&
+        (!ReadFile(file, data.data(), DWORD(data.size()), &got, nullptr) || got != data.size()))
       hr = D3DXERR_INVALIDDATA;
   }
   CloseHandle(file);
@@ -83,8 +86,8 @@ HRESULT ReadWholeFile(LPCSTR path, std::vector<uint8_t>& data) {
 
 HRESULT WriteWholeFile(LPCSTR path, const std::vector<uint8_t>& data) {
   if (!path) return D3DERR_INVALIDCALL;
-  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return LastErrorResult();
   DWORD written = 0;
   BOOL ok = WriteFile(file, data.data(), DWORD(data.size()), &written, nullptr);

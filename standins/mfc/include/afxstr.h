@@ -10,7 +10,8 @@ class CString {
  public:
   CString() = default;
   CString(const char* text) : s_(text ? text : "") {}
-  CString(const char* text, int length) : s_(text ? std::string(text, length > 0 ? length : 0) : "") {}
+  CString(const char* text, int length)
+      : s_(text ? std::string(text, length > 0 ? length : 0) : "") {}
   CString(char ch, int repeat = 1) : s_(repeat > 0 ? repeat : 0, ch) {}
   CString(const std::string& text) : s_(text) {}
 
@@ -24,10 +25,22 @@ class CString {
   char operator[](int i) const { return GetAt(i); }
   void SetAt(int i, char ch) { s_[static_cast<size_t>(i)] = ch; }
 
-  CString& operator=(const char* text) { s_ = text ? text : ""; return *this; }
-  CString& operator+=(const CString& other) { s_ += other.s_; return *this; }
-  CString& operator+=(const char* text) { if (text) s_ += text; return *this; }
-  CString& operator+=(char ch) { s_ += ch; return *this; }
+  CString& operator=(const char* text) {
+    s_ = text ? text : "";
+    return *this;
+  }
+  CString& operator+=(const CString& other) {
+    s_ += other.s_;
+    return *this;
+  }
+  CString& operator+=(const char* text) {
+    if (text) s_ += text;
+    return *this;
+  }
+  CString& operator+=(char ch) {
+    s_ += ch;
+    return *this;
+  }
   friend CString operator+(const CString& a, const CString& b) { return CString(a.s_ + b.s_); }
   friend CString operator+(const CString& a, const char* b) { return CString(a.s_ + (b ? b : "")); }
   friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.s_); }

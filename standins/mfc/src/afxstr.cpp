@@ -9,7 +9,9 @@
 namespace {
 
 int LowerAscii(unsigned char ch) { return (ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch; }
-bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
+bool IsSpace(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f';
+}
 
 void AppendV(std::string& out, const char* format, va_list args) {
   va_list copy;
@@ -29,7 +31,9 @@ void AppendV(std::string& out, const char* format, va_list args) {
 
 }  // namespace
 
-int CString::Compare(const char* other) const { return std::strcmp(s_.c_str(), other ? other : ""); }
+int CString::Compare(const char* other) const {
+  return std::strcmp(s_.c_str(), other ? other : "");
+}
 
 int CString::CompareNoCase(const char* other) const {
   const unsigned char* a = reinterpret_cast<const unsigned char*>(s_.c_str());

@@ -36,7 +36,8 @@ void CWinApp::BeginWaitCursor() {
 
 void CWinApp::EndWaitCursor() {
   if (waitCount_ == 0) return;
-  if (--waitCount_ == 0) SetCursor(cursorBeforeWait_ ? cursorBeforeWait_ : LoadCursor(nullptr, IDC_ARROW));
+  if (--waitCount_ == 0)
+    SetCursor(cursorBeforeWait_ ? cursorBeforeWait_ : LoadCursor(nullptr, IDC_ARROW));
 }
 
 void CWinApp::RestoreWaitCursor() {
@@ -65,7 +66,8 @@ int AfxShowMessageBox(HWND owner, const char* text, const char* caption, UINT ty
 
 int AfxMessageBox(const char* text, UINT type, UINT) {
   CWnd* main = AfxGetMainWnd();
-  return AfxShowMessageBox(main ? main->m_hWnd : nullptr, text, g_app ? g_app->m_pszAppName : "", type);
+  return AfxShowMessageBox(main ? main->m_hWnd : nullptr, text, g_app ? g_app->m_pszAppName : "",
+                           type);
 }
 
 CWaitCursor::CWaitCursor() {

@@ -14,7 +14,7 @@
   namespace {                                                                                 \
   void ProbeRecordBox(const char* text, const char*) {                                        \
     ++(record).boxes;                                                                         \
-    std::strncpy((record).lastBox, text ? text : "", sizeof (record).lastBox - 1);            \
+    std::strncpy((record).lastBox, text ? text : "", sizeof(record).lastBox - 1);             \
   }                                                                                           \
   struct ProbeRecordBoxesFromLoad {                                                           \
     ProbeRecordBoxesFromLoad() { SetWarningBoxFn(ProbeRecordBox); }                           \

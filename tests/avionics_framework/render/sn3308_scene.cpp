@@ -62,8 +62,8 @@ void DrawSn3308Scene(ScenePainter& p, float heading) {
     std::snprintf(label, sizeof label, "%d", i);
     const char* text = i == 0 ? "N" : i == 9 ? "E" : i == 18 ? "S" : i == 27 ? "W" : label;
     const float t = (i * 10 - heading) * kPi / 180;
-    p.Text(215 + 135 * Sin(t), 215 - 135 * Cos(t), text, i % 3 ? 14.0f : 18.0f,
-           i % 3 == 0, 0.5f, kWhite, kBlack, false);
+    p.Text(215 + 135 * Sin(t), 215 - 135 * Cos(t), text, i % 3 ? 14.0f : 18.0f, i % 3 == 0, 0.5f,
+           kWhite, kBlack, false);
   }
 
   // Heading bug and course pointer: filled, outlined polygons under rotation.
@@ -164,8 +164,8 @@ void RendererPainter::Circle(GfxPoint c, float radius, uint32_t rgb) {
   GfxCircle(c, radius);
 }
 
-void RendererPainter::Text(float x, float y, const char* text, float size, bool bold,
-                           float hAlign, uint32_t rgb, uint32_t boxRgb, bool box) {
+void RendererPainter::Text(float x, float y, const char* text, float size, bool bold, float hAlign,
+                           uint32_t rgb, uint32_t boxRgb, bool box) {
   FontSetStyleEx(size, bold, hAlign, box ? kTextBox : 0);
   SetFill(boxRgb);
   SetLine(rgb);

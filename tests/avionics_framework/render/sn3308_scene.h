@@ -12,11 +12,11 @@ class ScenePainter {
   virtual void Clear(uint32_t rgb) = 0;
   virtual void Line(GfxPoint a, GfxPoint b, uint32_t rgb, bool wide) = 0;
   // A convex clockwise polygon (closed: last vertex = first), rotated by angleDeg about c.
-  virtual void ConvexPolygon(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg,
-                             GfxPoint c, bool outline) = 0;
+  virtual void ConvexPolygon(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg, GfxPoint c,
+                             bool outline) = 0;
   virtual void OutsideOf(const GfxPoint* pts, int n, uint32_t rgb) = 0;
-  virtual void GeneralPolygon(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg,
-                              GfxPoint c, bool evenOdd) = 0;
+  virtual void GeneralPolygon(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg, GfxPoint c,
+                              bool evenOdd) = 0;
   virtual void DashedCircle(GfxPoint c, float radius, float startAngle, uint16_t pattern,
                             uint32_t rgb) = 0;
   virtual void Circle(GfxPoint c, float radius, uint32_t rgb) = 0;

@@ -75,9 +75,9 @@ TEST(RenderFill, CounterClockwiseTriangleIsNotFilledButItsOutlineIsDrawn) {
   GfxPathAdd(10, 10);
   GfxPathFillStroke();
   EXPECT_EQ(both.CountEqual(0x001F), 0);
-  EXPECT_EQ(both.at(15, 25), 0);          // inside, away from the edges
-  EXPECT_GT(both.blue(10, 20), 20u);      // on the left edge
-  EXPECT_GT(both.blue(20, 30), 20u);      // on the bottom edge
+  EXPECT_EQ(both.at(15, 25), 0);      // inside, away from the edges
+  EXPECT_GT(both.blue(10, 20), 20u);  // on the left edge
+  EXPECT_GT(both.blue(20, 30), 20u);  // on the bottom edge
 }
 
 TEST(RenderFill, TooShortPathsFillNothing) {

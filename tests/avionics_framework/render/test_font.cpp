@@ -99,7 +99,10 @@ TEST(FontLayout, HeightFactorStretchesGlyphsAndBoxNotCells) {
 TEST(FontLayout, CharactersOutsideTheSetAdvanceOneEmptyCell) {
   Canvas a(200, 60);
   FontSetStyle(26, 0, 0);
-  FontDrawText(20, 30, "\x01" "A\xC8" "B");
+  FontDrawText(20, 30,
+               "\x01"
+               "A\xC8"
+               "B");
   const auto ap = a.Pixels();
   Canvas b(200, 60);
   FontSetStyle(26, 0, 0);

@@ -120,9 +120,9 @@ TEST(RenderFrame, ElementsBeyondTheBufferStayInsideIt) {
   std::vector<uint16_t> element(1500 * 1200, 0x4444);
   RenderSn3308Frame(element.data(), 3000, 1500, 1200, 200);
   EXPECT_TRUE(FakeModule::TailIntact());
-  EXPECT_NE(element[1023], 0x4444);           // the first 1024 columns are drawn
-  EXPECT_EQ(element[1024], 0x4444);           // no more
-  EXPECT_EQ(element[1500 * 1024], 0x4444);    // nor more rows
+  EXPECT_NE(element[1023], 0x4444);         // the first 1024 columns are drawn
+  EXPECT_EQ(element[1024], 0x4444);         // no more
+  EXPECT_EQ(element[1500 * 1024], 0x4444);  // nor more rows
   GfxReleaseFrameBuffer();
   GfxSetFrameBufferSource(nullptr);
 

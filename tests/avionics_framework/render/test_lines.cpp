@@ -104,8 +104,8 @@ TEST(RenderLine, ZeroLengthAndNonFiniteLinesAreHarmless) {
 
 TEST(RenderLine, LinesAlongAndBeyondTheEdgesStayInsideTheImage) {
   Canvas cv(31, 17);
-  const GfxPoint pts[] = {{0, 0},     {30, 0},  {30, 16},    {0, 16},    {-5, -5},  {40, 25},
-                          {15, -3},   {15, 20}, {30.9f, 2},  {30.9f, 15}, {2, 16.9f}, {29, 16.9f},
+  const GfxPoint pts[] = {{0, 0},     {30, 0},   {30, 16},   {0, 16},     {-5, -5},   {40, 25},
+                          {15, -3},   {15, 20},  {30.9f, 2}, {30.9f, 15}, {2, 16.9f}, {29, 16.9f},
                           {-1000, 8}, {1000, 8}, {8, -3000}, {9, 3000}};
   for (const GfxPoint& a : pts)
     for (const GfxPoint& b : pts) {

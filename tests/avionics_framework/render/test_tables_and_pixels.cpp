@@ -11,7 +11,11 @@ namespace {
 TEST(RenderTables, ProfilesHoldTheGaussianBells) {
   Canvas::ResetRenderer();
   const RasterState& s = Gfx();
-  struct Tap { int k; int a; int b; };
+  struct Tap {
+    int k;
+    int a;
+    int b;
+  };
   for (Tap t : {Tap{16, 189, 211}, Tap{32, 81, 122}, Tap{48, 20, 50}}) {
     EXPECT_EQ(s.profileA[64 + t.k], t.a) << t.k;
     EXPECT_EQ(s.profileA[64 - t.k], t.a) << t.k;
@@ -29,8 +33,8 @@ TEST(RenderTables, FastSquareRootIsTableExactAndClose) {
   Canvas::ResetRenderer();
   EXPECT_EQ(GfxFastSqrt(1.0f), 1.0f);
   EXPECT_EQ(GfxFastSqrt(4.0f), 2.0f);
-  EXPECT_EQ(GfxFastSqrt(2.0f), std::sqrt(2.0f));     // entry 0
-  EXPECT_EQ(GfxFastSqrt(0.25f), 0.5f);              // exponent below the bias
+  EXPECT_EQ(GfxFastSqrt(2.0f), std::sqrt(2.0f));  // entry 0
+  EXPECT_EQ(GfxFastSqrt(0.25f), 0.5f);            // exponent below the bias
   EXPECT_EQ(GfxFastSqrt(0.0f), 0.0f);
   EXPECT_EQ(GfxFastSqrt(-3.0f), 0.0f);
   for (float f : {0.001f, 0.7f, 3.0f, 17.5f, 1234.5f, 3.3e7f}) {
@@ -42,9 +46,13 @@ TEST(RenderTables, FastSquareRootIsTableExactAndClose) {
 }
 
 TEST(RenderTables, RoundingIsToNearestEven) {
-  struct Case { double v; int32_t want; };
-  for (Case c : {Case{2.5, 2}, Case{3.5, 4}, Case{-1.5, -2}, Case{-0.4, 0}, Case{1048576.4, 1048576},
-                 Case{10.0 * 1048576, 10 << 20}, Case{-2047.75 * 1048576, -2147221504}})
+  struct Case {
+    double v;
+    int32_t want;
+  };
+  for (Case c :
+       {Case{2.5, 2}, Case{3.5, 4}, Case{-1.5, -2}, Case{-0.4, 0}, Case{1048576.4, 1048576},
+        Case{10.0 * 1048576, 10 << 20}, Case{-2047.75 * 1048576, -2147221504}})
     EXPECT_EQ(GfxRoundFixed(c.v), c.want) << c.v;
 }
 

@@ -124,7 +124,8 @@ TEST_F(DXTextureTest, MipChainLevelsAreBoxFilteredAndDxtLevelsStopAtWidthFour) {
   ArgbImage picture = testimg::Picture(64, 32);
   testimg::WriteBmp24(Path("mips.bmp"), picture);
   auto converter = Converter(true);
-  ASSERT_TRUE(converter->Convert(Path("mips_out.bmp").c_str(), Path("mips.bmp").c_str(), D3DFMT_DXT3));
+  ASSERT_TRUE(
+      converter->Convert(Path("mips_out.bmp").c_str(), Path("mips.bmp").c_str(), D3DFMT_DXT3));
   ConvertedFile file = Load(Path("mips_out.bmp"), 5);
   EXPECT_EQ(file.bytes.size(), 74u + 2048 + 512 + 128 + 32 + 16);  // 64, 32, 16, 8, 4 wide
   EXPECT_EQ(file.imageSize, file.bytes.size() - 74);
@@ -146,8 +147,8 @@ TEST_F(DXTextureTest, ArgbOutputIsExactAndKeepsEveryLevel) {
   testimg::WriteBmp24(Path("argb.bmp"), picture);
   testimg::WriteGreyBmp8(Path("argb_a.bmp"), grey);
   auto converter = Converter(true);
-  ASSERT_TRUE(converter->Convert(Path("argb_out.bmp").c_str(), Path("argb.bmp").c_str(),
-                                D3DFMT_A8R8G8B8));
+  ASSERT_TRUE(
+      converter->Convert(Path("argb_out.bmp").c_str(), Path("argb.bmp").c_str(), D3DFMT_A8R8G8B8));
   ConvertedFile file = Load(Path("argb_out.bmp"), 5);
   EXPECT_EQ(file.bitsPerPixel, 32u);
   EXPECT_EQ(file.compression, 0u);
@@ -161,7 +162,7 @@ TEST_F(DXTextureTest, BmpWithoutAlphaMapIsOpaqueAndFlipped) {
   testimg::WriteBmp24(Path("plain.bmp"), picture);
   auto converter = Converter();
   ASSERT_TRUE(converter->Convert(Path("plain_out.bmp").c_str(), Path("plain.bmp").c_str(),
-                                D3DFMT_A8R8G8B8));
+                                 D3DFMT_A8R8G8B8));
   ConvertedFile file = Load(Path("plain_out.bmp"), 1);
   ASSERT_EQ(file.levels.size(), 1u);
   EXPECT_EQ(file.levels[0].pixels, testimg::FlipVertically(picture).pixels);
@@ -178,8 +179,8 @@ TEST_F(DXTextureTest, SimulatorFilesAreReadInTheirOwnRowOrder) {
     texpix::DecodeSurface(format, data.data(), ptrdiff_t(texpix::SurfaceRowBytes(format, 16)), 16,
                           16, decoded);
     auto converter = Converter();
-    ASSERT_TRUE(converter->Convert(Path("sim_out.bmp").c_str(), Path("sim.bmp").c_str(),
-                                  D3DFMT_A8R8G8B8));
+    ASSERT_TRUE(
+        converter->Convert(Path("sim_out.bmp").c_str(), Path("sim.bmp").c_str(), D3DFMT_A8R8G8B8));
     ConvertedFile file = Load(Path("sim_out.bmp"), 1);
     ASSERT_EQ(file.levels.size(), 1u);
     EXPECT_EQ(file.levels[0].pixels, decoded.pixels) << format;  // not flipped
@@ -188,12 +189,12 @@ TEST_F(DXTextureTest, SimulatorFilesAreReadInTheirOwnRowOrder) {
     // image's top row (the file's last row).
     ArgbImage grey = testimg::GreyMap(16, 16);
     testimg::WriteGreyBmp8(Path("sim_a.bmp"), grey);
-    ASSERT_TRUE(converter->Convert(Path("sim_out.bmp").c_str(), Path("sim.bmp").c_str(),
-                                  D3DFMT_A8R8G8B8));
+    ASSERT_TRUE(
+        converter->Convert(Path("sim_out.bmp").c_str(), Path("sim.bmp").c_str(), D3DFMT_A8R8G8B8));
     file = Load(Path("sim_out.bmp"), 1);
     ASSERT_EQ(file.levels.size(), 1u);
-    EXPECT_EQ(file.levels[0].pixels,
-              WithAlpha(decoded, testimg::FlipVertically(grey)).pixels) << format;
+    EXPECT_EQ(file.levels[0].pixels, WithAlpha(decoded, testimg::FlipVertically(grey)).pixels)
+        << format;
     DeleteFileA(Path("sim_a.bmp").c_str());
   }
   EXPECT_TRUE(reports.empty());
@@ -203,7 +204,8 @@ TEST_F(DXTextureTest, Dxt3FileConvertedToDxt3IsCopiedUnchanged) {
   auto data = EncodeLevel(texpix::kDXT3, testimg::Picture(64, 64));
   testimg::WriteSimulatorFile(Path("same.bmp"), 64, 64, 16, kFourCcDxt3, data);
   auto converter = Converter();
-  ASSERT_TRUE(converter->Convert(Path("same_out.bmp").c_str(), Path("same.bmp").c_str(), D3DFMT_DXT3));
+  ASSERT_TRUE(
+      converter->Convert(Path("same_out.bmp").c_str(), Path("same.bmp").c_str(), D3DFMT_DXT3));
   EXPECT_EQ(testimg::ReadFile(Path("same_out.bmp")), testimg::ReadFile(Path("same.bmp")));
 }
 
@@ -220,7 +222,7 @@ TEST_F(DXTextureTest, TgaSourceIsNeitherFlippedNorGivenAlpha) {
   testimg::WriteGreyBmp8(Path("photo_a.bmp"), testimg::GreyMap(8, 8));
   auto converter = Converter();
   ASSERT_TRUE(converter->Convert(Path("photo_out.bmp").c_str(), Path("photo.tga").c_str(),
-                                D3DFMT_A8R8G8B8));
+                                 D3DFMT_A8R8G8B8));
   ConvertedFile file = Load(Path("photo_out.bmp"), 1);
   ASSERT_EQ(file.levels.size(), 1u);
   EXPECT_EQ(file.levels[0].pixels, picture.pixels);
@@ -231,7 +233,8 @@ TEST_F(DXTextureTest, SimulatorFileBackToBmpReadsTheWholeLevel) {
   ArgbImage stored = testimg::Picture(32, 32);
   for (uint32_t x = 0; x < 32; ++x)
     for (uint32_t y = 28; y < 32; ++y) stored.at(x, y) = 0xFF00FF00u;  // the last block row
-  for (uint32_t format : {uint32_t(texpix::kDXT3), uint32_t(texpix::kDXT1), uint32_t(texpix::kA8R8G8B8)}) {
+  for (uint32_t format :
+       {uint32_t(texpix::kDXT3), uint32_t(texpix::kDXT1), uint32_t(texpix::kA8R8G8B8)}) {
     auto data = EncodeLevel(format, stored);
     ArgbImage decoded;
     texpix::DecodeSurface(format, data.data(), ptrdiff_t(texpix::SurfaceRowBytes(format, 32)), 32,
@@ -318,7 +321,8 @@ TEST(DXTextureWithoutDevice, EveryConversionFailsWithItsReport) {
   std::string folder = testimg::ScratchFolder("dxtexture-nodev");
   testimg::WriteBmp24(folder + "nodev.bmp", testimg::Picture(8, 8));
   DXTexture converter(nullptr, nullptr);
-  EXPECT_FALSE(converter.Convert((folder + "out.bmp").c_str(), (folder + "nodev.bmp").c_str(), D3DFMT_DXT3));
+  EXPECT_FALSE(
+      converter.Convert((folder + "out.bmp").c_str(), (folder + "nodev.bmp").c_str(), D3DFMT_DXT3));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].context, "OpenTexture::D3DXCreateTextureFromFileEx");
   EXPECT_EQ(reports[0].description, "D3DERR_INVALIDCALL");

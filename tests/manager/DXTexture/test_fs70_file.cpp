@@ -31,18 +31,17 @@ std::array<uint8_t, kHeaderBytes> HeaderWith(uint32_t width, uint32_t height, ui
 }  // namespace
 
 TEST(Fs70Header, OneLevelDxt3FileOf256SquareIsLaidOutByteForByte) {
-  const uint8_t expected[74] = {
-      'B', 'M', 0x4A, 0x00, 0x01, 0x00,  // file size 65610
-      0, 0, 0, 0,                        // reserved
-      74, 0, 0, 0,                       // data offset
-      40, 0, 0, 0,                       // info header size
-      0x00, 0x01, 0, 0, 0x00, 0x01, 0, 0,  // 256 x 256
-      1, 0, 16, 0,                       // planes, bits per pixel
-      'D', 'X', 'T', '3',                // compression
-      0x00, 0x00, 0x01, 0x00,            // image size 65536
-      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      'F', 'S', '7', '0',
-      0x14, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const uint8_t expected[74] = {'B',  'M',  0x4A, 0x00, 0x01, 0x00,          // file size 65610
+                                0,    0,    0,    0,                         // reserved
+                                74,   0,    0,    0,                         // data offset
+                                40,   0,    0,    0,                         // info header size
+                                0x00, 0x01, 0,    0,    0x00, 0x01, 0,   0,  // 256 x 256
+                                1,    0,    16,   0,     // planes, bits per pixel
+                                'D',  'X',  'T',  '3',   // compression
+                                0x00, 0x00, 0x01, 0x00,  // image size 65536
+                                0,    0,    0,    0,    0,    0,    0,   0,   0,    0, 0, 0,
+                                0,    0,    0,    0,    'F',  'S',  '7', '0', 0x14, 0, 0, 0,
+                                0,    4,    0,    0,    0,    0,    0,   0,   0,    0, 0, 0};
   auto header = MakeHeader(DataKind::Dxt3, 256, 256, 65536);
   EXPECT_EQ(0, std::memcmp(header.data(), expected, sizeof expected));
 

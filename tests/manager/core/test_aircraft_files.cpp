@@ -28,8 +28,8 @@ TextureRegionStruct Region(const char* file, int left, int fromAircraft) {
 }
 
 std::string Fltsim(int k, const std::string& title, const std::string& extra = "") {
-  return "[fltsim." + std::to_string(k) + "]\r\ntitle=" + title + "\r\natc_id=N" + std::to_string(k) + "\r\n" +
-         extra + "\r\n";
+  return "[fltsim." + std::to_string(k) + "]\r\ntitle=" + title + "\r\natc_id=N" +
+         std::to_string(k) + "\r\n" + extra + "\r\n";
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ TEST(AircraftTypeFile, ReadsTemplateTexturesAndInitPos) {
   std::memset(t.reserved8, 'r', sizeof t.reserved8);  // no NUL: stops at the field's end
   InitPosStruct pos = {90, 5, -1, 10, 0.5f, -0.25f};
   IniDocument file;
-  file.SetText("[Aircraft]\r\n" + StructLine("Template", t) + StructLine("Texture00", Region("body.bmp", 0, 0)) +
+  file.SetText("[Aircraft]\r\n" + StructLine("Template", t) +
+               StructLine("Texture00", Region("body.bmp", 0, 0)) +
                StructLine("Texture01", Region("wing.bmp", 64, 1)) +
                StructLine("Texture03", Region("after.bmp", 0, 0)) + StructLine("InitPos", pos));
   AircraftTemplateStruct read;
@@ -113,7 +114,8 @@ TEST(AircraftCfg, VariationsEndAtTheFirstMissingOrEmptyTitle) {
     int count;
   } cases[] = {
       {"gap", Fltsim(0, "A") + Fltsim(2, "C"), 1},
-      {"empty title", Fltsim(0, "A") + Fltsim(1, "B") + Fltsim(2, "C") + Fltsim(3, "") + Fltsim(4, "E"), 3},
+      {"empty title",
+       Fltsim(0, "A") + Fltsim(1, "B") + Fltsim(2, "C") + Fltsim(3, "") + Fltsim(4, "E"), 3},
       {"no sections", "[General]\r\natc_type=X\r\n", 0},
   };
   for (const Case& c : cases) {
@@ -156,8 +158,8 @@ TEST(AircraftCfg, AllNineteenKeysAreReadWholeAndWrittenBackInOrder) {
 TEST(AircraftCfg, DeletingShiftsTheFollowingSectionsDownWhole) {
   const std::string big = "description=" + std::string(15000, 'x') + "\r\n";
   IniDocument cfg;
-  cfg.SetText(Fltsim(0, "A") + Fltsim(1, "B") + Fltsim(2, "C") + Fltsim(3, "D", big) + Fltsim(4, "E") +
-              "[General]\r\nkeep=1\r\n");
+  cfg.SetText(Fltsim(0, "A") + Fltsim(1, "B") + Fltsim(2, "C") + Fltsim(3, "D", big) +
+              Fltsim(4, "E") + "[General]\r\nkeep=1\r\n");
   EXPECT_EQ(ShiftVariationsDown(cfg, 2), 2);
   AircraftRecord record;
   EXPECT_EQ(ReadVariations(cfg, &record), 4);
@@ -176,7 +178,7 @@ TEST(AircraftCfg, DeletingShiftsTheFollowingSectionsDownWhole) {
 TEST(VariationIds, OnlyVariationHeadersOfTheAircraftDecode) {
   struct Case {
     int id, aircraft, variation;
-  } cases[] = {{100, 0, 0}, {300, 0, 2}, {600, 1, 2}, {200, 1, 0}, {201, 0, -1},
-               {300, 1, -1}, {1, 0, -1}, {0, 0, -1}, {-200, 0, -1}};
+  } cases[] = {{100, 0, 0},  {300, 0, 2}, {600, 1, 2}, {200, 1, 0},  {201, 0, -1},
+               {300, 1, -1}, {1, 0, -1},  {0, 0, -1},  {-200, 0, -1}};
   for (const Case& c : cases) EXPECT_EQ(VariationFromItemId(c.id, c.aircraft), c.variation) << c.id;
 }

@@ -14,7 +14,8 @@ uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
 
 // A template whose pixel at (x, row) encodes its own position.
 struct Template {
-  Template(int w, int h, int bpp) : width(w), height(h), bpp(bpp), stride(((w * bpp + 31) / 32) * 4) {
+  Template(int w, int h, int bpp)
+      : width(w), height(h), bpp(bpp), stride(((w * bpp + 31) / 32) * 4) {
     pixels.assign(static_cast<size_t>(stride) * h, 0);
     for (int r = 0; r < h; ++r)
       for (int x = 0; x < w; ++x)
@@ -55,7 +56,8 @@ TEST(BitmapCut, Cuts24BitRectangleIntoAPaddedBmp) {
   EXPECT_EQ(U32(file, 34), imageSize);
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 3; ++c)
-      EXPECT_EQ(0, std::memcmp(&file[54 + r * 12 + c * 3], &t.pixels[(1 + r) * t.stride + (2 + c) * 3], 3))
+      EXPECT_EQ(0, std::memcmp(&file[54 + r * 12 + c * 3],
+                               &t.pixels[(1 + r) * t.stride + (2 + c) * 3], 3))
           << r << "," << c;
 }
 
@@ -73,11 +75,12 @@ TEST(BitmapCut, RefusesRectanglesOutsideThePicture) {
   Template t(6, 4, 24);  // stride 20 > 18: room past the right edge inside the memory
   struct Case {
     int left, top, width, height;
-  } cases[] = {{5, 0, 2, 1}, {0, 3, 1, 2}, {-1, 0, 1, 1}, {0, -1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 0},
-               {0, 0, 7, 1}, {2147483600, 0, 100, 1}};
+  } cases[] = {{5, 0, 2, 1}, {0, 3, 1, 2}, {-1, 0, 1, 1}, {0, -1, 1, 1},
+               {0, 0, 0, 1}, {0, 0, 1, 0}, {0, 0, 7, 1},  {2147483600, 0, 100, 1}};
   std::vector<uint8_t> file = {1, 2, 3};
   for (const Case& c : cases) {
-    EXPECT_FALSE(CutBitmapFile(t.Image(), c.left, c.top, c.width, c.height, &file)) << c.left << "," << c.top;
+    EXPECT_FALSE(CutBitmapFile(t.Image(), c.left, c.top, c.width, c.height, &file))
+        << c.left << "," << c.top;
     EXPECT_EQ(file.size(), 3u);
   }
   EXPECT_TRUE(CutBitmapFile(t.Image(), 0, 0, 6, 4, &file));

@@ -16,20 +16,20 @@ IniDocument Doc(const std::string& text) {
 }  // namespace
 
 TEST(IniDocument, ReadsValuesTheWayThePrivateProfileFunctionsDo) {
-  IniDocument d = Doc(
-      "top=outside\r\n"
-      "[General]\r\n"
-      "  Name =  spaced value  \r\n"
-      "quoted=\"  inner  \"\r\n"
-      "half=\"open\r\n"
-      ";commented=1\r\n"
-      "empty=\r\n"
-      "dup=first\r\n"
-      "DUP=second\r\n"
-      "[general]\r\n"
-      "later=hidden by the first section\r\n"
-      "[ Other ]\r\n"
-      "x=1");
+  IniDocument d =
+      Doc("top=outside\r\n"
+          "[General]\r\n"
+          "  Name =  spaced value  \r\n"
+          "quoted=\"  inner  \"\r\n"
+          "half=\"open\r\n"
+          ";commented=1\r\n"
+          "empty=\r\n"
+          "dup=first\r\n"
+          "DUP=second\r\n"
+          "[general]\r\n"
+          "later=hidden by the first section\r\n"
+          "[ Other ]\r\n"
+          "x=1");
   struct Case {
     const char* section;
     const char* key;

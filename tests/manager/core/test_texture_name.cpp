@@ -34,7 +34,9 @@ TEST(TextureName, ClassicRule) {
       {Entries({"N1 (2)", "N1"}), "N1", "N1 (2)"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ClassicTextureName(c.entries.data(), static_cast<int>(c.entries.size()), c.reg), c.name) << c.name;
+    EXPECT_EQ(ClassicTextureName(c.entries.data(), static_cast<int>(c.entries.size()), c.reg),
+              c.name)
+        << c.name;
 }
 
 TEST(TextureName, NeverHandsOutAFolderInUse) {
@@ -45,7 +47,7 @@ TEST(TextureName, NeverHandsOutAFolderInUse) {
   } cases[] = {
       {Entries({"", "N1", "n1 (2)"}), {}, "N1 (3)"},  // classic answer free: kept
       {Entries({"N1 (2)", "N1"}), {}, "N1 (3)"},
-      {Entries({""}), {"N1"}, "N1 (2)"},                      // a left-over folder on disk
+      {Entries({""}), {"N1"}, "N1 (2)"},  // a left-over folder on disk
       {Entries({"", "N1"}), {"N1 (2)", "N1 (3)"}, "N1 (4)"},
   };
   for (const Case& c : cases) {
@@ -58,7 +60,7 @@ TEST(TextureName, NeverHandsOutAFolderInUse) {
 TEST(TextureName, FolderNameProblems) {
   for (const char* good : {"N12345", "Red_Blue", "N1 (2)", "a.b", "D-EFGH"})
     EXPECT_EQ(FolderNameProblem(good), "") << good;
-  for (const char* bad : {"", "..", "a..b", "..\\..\\Windows", "a\\b", "a/b", "C:x", "a*", "a?", "a|b", "a\"b",
-                          "<a>", "tab\there", "trailing.", "trailing "})
+  for (const char* bad : {"", "..", "a..b", "..\\..\\Windows", "a\\b", "a/b", "C:x", "a*", "a?",
+                          "a|b", "a\"b", "<a>", "tab\there", "trailing.", "trailing "})
     EXPECT_NE(FolderNameProblem(bad), "") << bad;
 }

@@ -28,19 +28,23 @@ class D3DXTest : public testimg::DeviceTest {
     IDirect3DTexture8* staging = nullptr;
     IDirect3DTexture8* texture = nullptr;
     EXPECT_EQ(D3DXCreateTexture(dev(), image.width, image.height, 1, 0, D3DFMT_A8R8G8B8,
-                                D3DPOOL_MANAGED, &staging), D3D_OK);
+                                D3DPOOL_MANAGED, &staging),
+              D3D_OK);
     EXPECT_EQ(D3DXCreateTexture(dev(), image.width, image.height, 1, 0, format, D3DPOOL_MANAGED,
-                                &texture), D3D_OK);
+                                &texture),
+              D3D_OK);
     if (!staging || !texture) return nullptr;
     D3DLOCKED_RECT locked;
     staging->LockRect(0, &locked, nullptr, 0);
-    texpix::EncodeSurface(texpix::kA8R8G8B8, image, static_cast<uint8_t*>(locked.pBits), locked.Pitch);
+    texpix::EncodeSurface(texpix::kA8R8G8B8, image, static_cast<uint8_t*>(locked.pBits),
+                          locked.Pitch);
     staging->UnlockRect(0);
     IDirect3DSurface8 *from, *to;
     staging->GetSurfaceLevel(0, &from);
     texture->GetSurfaceLevel(0, &to);
     EXPECT_EQ(D3DXLoadSurfaceFromSurface(to, nullptr, nullptr, from, nullptr, nullptr,
-                                         D3DX_FILTER_NONE, 0), D3D_OK);
+                                         D3DX_FILTER_NONE, 0),
+              D3D_OK);
     from->Release();
     to->Release();
     staging->Release();
@@ -88,13 +92,15 @@ TEST_F(D3DXTest, TextureFromFileIsTopDownWithAFullChainByDefault) {
   EXPECT_EQ(texture->GetLevelCount(), 5u);
   EXPECT_EQ(Read(texture, 0).pixels, picture.pixels);
   EXPECT_EQ(testimg::MaxChannelError(Read(texture, 1),
-                                     texpix::Resample(picture, 8, 4, texpix::Filter::Box)), 0);
+                                     texpix::Resample(picture, 8, 4, texpix::Filter::Box)),
+            0);
   texture->Release();
 
   // Scaled on load: the alpha-map path asks for the surface's size.
   ASSERT_EQ(D3DXCreateTextureFromFileEx(dev(), (folder + "tex.bmp").c_str(), 8, 4, 1, 0,
                                         D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, D3DX_DEFAULT,
-                                        D3DX_DEFAULT, 0, nullptr, nullptr, &texture), D3D_OK);
+                                        D3DX_DEFAULT, 0, nullptr, nullptr, &texture),
+            D3D_OK);
   EXPECT_EQ(Read(texture, 0).pixels, texpix::Resample(picture, 8, 4, texpix::Filter::Box).pixels);
   texture->Release();
 }
@@ -114,8 +120,9 @@ TEST_F(D3DXTest, SurfaceLoadDecodesDxt1AndEncodesDxt3) {
   IDirect3DSurface8 *from, *to;
   dxt1->GetSurfaceLevel(0, &from);
   plain->GetSurfaceLevel(0, &to);
-  ASSERT_EQ(D3DXLoadSurfaceFromSurface(to, nullptr, nullptr, from, nullptr, nullptr,
-                                       D3DX_DEFAULT, 0), D3D_OK);
+  ASSERT_EQ(
+      D3DXLoadSurfaceFromSurface(to, nullptr, nullptr, from, nullptr, nullptr, D3DX_DEFAULT, 0),
+      D3D_OK);
   EXPECT_EQ(Read(plain, 0).pixels, [&] {
     ArgbImage opaque = Read(dxt1, 0);
     for (uint32_t& c : opaque.pixels) c |= 0xFF000000u;
@@ -123,8 +130,9 @@ TEST_F(D3DXTest, SurfaceLoadDecodesDxt1AndEncodesDxt3) {
   }());
   // A rectangle outside the source is refused.
   RECT outside = {0, 0, 64, 16};
-  EXPECT_EQ(D3DXLoadSurfaceFromSurface(to, nullptr, nullptr, from, nullptr, &outside,
-                                       D3DX_DEFAULT, 0), D3DERR_INVALIDCALL);
+  EXPECT_EQ(
+      D3DXLoadSurfaceFromSurface(to, nullptr, nullptr, from, nullptr, &outside, D3DX_DEFAULT, 0),
+      D3DERR_INVALIDCALL);
   from->Release();
   to->Release();
   plain->Release();
@@ -138,10 +146,12 @@ TEST_F(D3DXTest, SavedBmpReadsBackAsTheSurface) {
   ASSERT_NE(texture, nullptr);
   IDirect3DSurface8* surface;
   texture->GetSurfaceLevel(0, &surface);
-  ASSERT_EQ(D3DXSaveSurfaceToFile((folder + "saved.bmp").c_str(), D3DXIFF_BMP, surface, nullptr,
-                                  nullptr), D3D_OK);
-  EXPECT_EQ(D3DXSaveSurfaceToFile((folder + "saved.png").c_str(), D3DXIFF_PNG, surface, nullptr,
-                                  nullptr), D3DERR_INVALIDCALL);
+  ASSERT_EQ(
+      D3DXSaveSurfaceToFile((folder + "saved.bmp").c_str(), D3DXIFF_BMP, surface, nullptr, nullptr),
+      D3D_OK);
+  EXPECT_EQ(
+      D3DXSaveSurfaceToFile((folder + "saved.png").c_str(), D3DXIFF_PNG, surface, nullptr, nullptr),
+      D3DERR_INVALIDCALL);
   surface->Release();
   texture->Release();
   auto bytes = testimg::ReadFile(folder + "saved.bmp");
@@ -156,7 +166,8 @@ TEST_F(D3DXTest, NullArgumentsAreRefused) {
             D3DERR_INVALIDCALL);
   EXPECT_EQ(D3DXCreateTextureFromFile(dev(), nullptr, &texture), D3DERR_INVALIDCALL);
   EXPECT_EQ(D3DXLoadSurfaceFromSurface(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       D3DX_DEFAULT, 0), D3DERR_INVALIDCALL);
+                                       D3DX_DEFAULT, 0),
+            D3DERR_INVALIDCALL);
   EXPECT_EQ(texture, nullptr);
 }
 

@@ -90,7 +90,8 @@ TEST(DxtEncode, SmallLevelsAndPitchesRoundTrip) {
   // locked pitch is wider than the blocks.
   for (uint32_t size : {1u, 2u, 6u}) {
     ArgbImage image(size, size);
-    for (uint32_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = i % 2 ? 0xFFFFFFFFu : 0xFF000000u;
+    for (uint32_t i = 0; i < image.pixels.size(); ++i)
+      image.pixels[i] = i % 2 ? 0xFFFFFFFFu : 0xFF000000u;
     const ptrdiff_t pitch = 64;
     std::vector<uint8_t> bits(pitch * 2, 0xCD);
     ASSERT_TRUE(EncodeSurface(kDXT3, image, bits.data(), pitch));
@@ -105,9 +106,11 @@ TEST(DxtEncode, Dxt1AndDxt5RoundTrip) {
   ArgbImage picture = testimg::Picture(32, 32);
   for (uint32_t format : {uint32_t(kDXT1), uint32_t(kDXT5)}) {
     std::vector<uint8_t> bits(SurfaceBytes(format, 32, 32));
-    ASSERT_TRUE(EncodeSurface(format, picture, bits.data(), ptrdiff_t(SurfaceRowBytes(format, 32))));
+    ASSERT_TRUE(
+        EncodeSurface(format, picture, bits.data(), ptrdiff_t(SurfaceRowBytes(format, 32))));
     ArgbImage back;
-    ASSERT_TRUE(DecodeSurface(format, bits.data(), ptrdiff_t(SurfaceRowBytes(format, 32)), 32, 32, back));
+    ASSERT_TRUE(
+        DecodeSurface(format, bits.data(), ptrdiff_t(SurfaceRowBytes(format, 32)), 32, 32, back));
     EXPECT_GT(testimg::ColourPsnr(picture, back), 30.0) << format;
     EXPECT_EQ(testimg::MaxChannelError(picture, back, 0xFF000000u), 0) << format;
   }

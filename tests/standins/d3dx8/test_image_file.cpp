@@ -31,8 +31,10 @@ std::vector<uint8_t> Rgba(const ArgbImage& image) {
 
 std::vector<uint8_t> FileBytes(const std::string& name, const ArgbImage& image) {
   std::string path = testimg::ScratchFolder("imagefile") + name;
-  if (name.find("grey") != std::string::npos) testimg::WriteGreyBmp8(path, image);
-  else testimg::WriteBmp24(path, image);
+  if (name.find("grey") != std::string::npos)
+    testimg::WriteGreyBmp8(path, image);
+  else
+    testimg::WriteBmp24(path, image);
   return testimg::ReadFile(path);
 }
 

@@ -27,7 +27,8 @@ TEST(PixelFormats, RoundTripKeepsEachChannelWithinHalfAStep) {
   };
   for (const Depths& d : table) {
     ArgbImage in(256, 1);
-    for (uint32_t v = 0; v < 256; ++v) in.pixels[v] = v << 24 | (255 - v) << 16 | v << 8 | (v ^ 0x5A);
+    for (uint32_t v = 0; v < 256; ++v)
+      in.pixels[v] = v << 24 | (255 - v) << 16 | v << 8 | (v ^ 0x5A);
     std::vector<uint8_t> bits(256 * 4 + 16);
     ASSERT_TRUE(EncodeSurface(d.format, in, bits.data(), 256 * 4 + 16)) << d.format;
     ArgbImage out;

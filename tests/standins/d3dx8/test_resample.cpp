@@ -20,7 +20,8 @@ TEST(Resample, BoxAveragesEachCoveredBlockPerChannel) {
             for (uint32_t u = 0; u < factor; ++u)
               sum += source.at(x * factor + u, y * factor + v) >> (8 * k) & 255;
           int want = int(sum / (factor * factor) + 0.5);
-          EXPECT_NEAR(int(out.at(x, y) >> (8 * k) & 255), want, 1) << factor << " " << x << "," << y;
+          EXPECT_NEAR(int(out.at(x, y) >> (8 * k) & 255), want, 1)
+              << factor << " " << x << "," << y;
         }
   }
 }
@@ -34,7 +35,8 @@ TEST(Resample, BoxKeepsAlphaSeparateFromColour) {
 TEST(Resample, PointLinearAndNone) {
   ArgbImage source(4, 1);
   source.pixels = {0xFF000000u, 0xFF404040u, 0xFF808080u, 0xFFC0C0C0u};
-  EXPECT_EQ(Resample(source, 2, 1, Filter::Point).pixels, (std::vector<uint32_t>{0xFF404040u, 0xFFC0C0C0u}));
+  EXPECT_EQ(Resample(source, 2, 1, Filter::Point).pixels,
+            (std::vector<uint32_t>{0xFF404040u, 0xFFC0C0C0u}));
   ArgbImage up = Resample(source, 8, 1, Filter::Linear);
   EXPECT_EQ(up.pixels.front(), 0xFF000000u);  // edges clamp
   EXPECT_EQ(up.pixels.back(), 0xFFC0C0C0u);

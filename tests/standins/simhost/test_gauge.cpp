@@ -90,15 +90,48 @@ BOOL32 FSAPI DialClick(PPIXPOINT point, FLAGS32 flags) {
 // its own (B's parent ended, so none applies).
 MOUSERECT dial_mouse[] = {
     {MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-    {MOUSE_RECT_USER, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 3,
-     reinterpret_cast<MOUSE_FUNCTION>(const_cast<char*>("Dial %1!d! is %2!s! (%3!s!%) %%")), dial_args},
-    {MOUSE_RECT_CHILD, {0, 0, 32, 56}, CURSOR_HAND, 0, int(MOUSE_LEFTSINGLE), 0x10022, nullptr, nullptr},
+    {MOUSE_RECT_USER,
+     {0, 0, 0, 0},
+     CURSOR_NONE,
+     0,
+     0,
+     3,
+     reinterpret_cast<MOUSE_FUNCTION>(const_cast<char*>("Dial %1!d! is %2!s! (%3!s!%) %%")),
+     dial_args},
+    {MOUSE_RECT_CHILD,
+     {0, 0, 32, 56},
+     CURSOR_HAND,
+     0,
+     int(MOUSE_LEFTSINGLE),
+     0x10022,
+     nullptr,
+     nullptr},
     {MOUSE_RECT_PARENT, {32, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-    {MOUSE_RECT_USER, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0,
-     reinterpret_cast<MOUSE_FUNCTION>(const_cast<char*>("Right half")), nullptr},
-    {MOUSE_RECT_CHILD, {0, 0, 32, 56}, CURSOR_HAND, 0, int(MOUSE_LEFTSINGLE | MOUSE_WHEEL), 0, DialClick, nullptr},
+    {MOUSE_RECT_USER,
+     {0, 0, 0, 0},
+     CURSOR_NONE,
+     0,
+     0,
+     0,
+     reinterpret_cast<MOUSE_FUNCTION>(const_cast<char*>("Right half")),
+     nullptr},
+    {MOUSE_RECT_CHILD,
+     {0, 0, 32, 56},
+     CURSOR_HAND,
+     0,
+     int(MOUSE_LEFTSINGLE | MOUSE_WHEEL),
+     0,
+     DialClick,
+     nullptr},
     {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-    {MOUSE_RECT_CHILD, {0, 56, 64, 8}, CURSOR_HAND, 0, int(MOUSE_RIGHTSINGLE), 0x10023, nullptr, nullptr},
+    {MOUSE_RECT_CHILD,
+     {0, 56, 64, 8},
+     CURSOR_HAND,
+     0,
+     int(MOUSE_RIGHTSINGLE),
+     0x10023,
+     nullptr,
+     nullptr},
     {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
     {MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
 };
@@ -115,7 +148,9 @@ void SetUpDialArgs() {
 
 double dial_block[2] = {1.5, 2.5};  // what the gauge publishes by name
 
-void CALLBACK TimerTick(HWND, UINT, UINT_PTR, DWORD) { SetNamed("timer_ticks", GetNamed("timer_ticks") + 1); }
+void CALLBACK TimerTick(HWND, UINT, UINT_PTR, DWORD) {
+  SetNamed("timer_ticks", GetNamed("timer_ticks") + 1);
+}
 UINT_PTR timer_id = 0;
 HWND timer_window = nullptr;  // killed on the window it was made on
 
@@ -133,8 +168,10 @@ void FSAPI DialCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
       break;
     case PANEL_SERVICE_PRE_UPDATE:
       // The hidden square shows while "show_square" is 1.
-      if (GetNamed("show_square") != 0) dial_square.image_flags &= ~IMAGE_HIDDEN;
-      else dial_square.image_flags |= IMAGE_HIDDEN;
+      if (GetNamed("show_square") != 0)
+        dial_square.image_flags &= ~IMAGE_HIDDEN;
+      else
+        dial_square.image_flags |= IMAGE_HIDDEN;
       break;
     case PANEL_SERVICE_POST_UPDATE:
       if (gauge->parameters && lstrcmpA(gauge->parameters, "crash") == 0) {
@@ -208,6 +245,11 @@ struct HeaderSetUp {
 #endif
 
 extern "C" {
-__declspec(dllexport) GAUGE_LINKAGE<2> Linkage = {
-    GAUGE_MODULE_ID, Init, nullptr, 0, 0, TEST_GAUGE_LINKAGE_VERSION, {&dial_header, &dib_header, nullptr}};
+__declspec(dllexport) GAUGE_LINKAGE<2> Linkage = {GAUGE_MODULE_ID,
+                                                  Init,
+                                                  nullptr,
+                                                  0,
+                                                  0,
+                                                  TEST_GAUGE_LINKAGE_VERSION,
+                                                  {&dial_header, &dib_header, nullptr}};
 }

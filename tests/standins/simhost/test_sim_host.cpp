@@ -92,11 +92,12 @@ TEST_F(SimHostTest, CallsTheGaugeInTheHostsOrder) {
   host.Frame();
   host.Kill(inst);
   host.Disconnect(inst);
-  EXPECT_THAT(host.CallLog(), ElementsAre("TESTDIAL:14", "TESTDIAL:2", "TESTDIAL:3", "TESTDIAL:6",
-                                          "TESTDIAL:7", "TESTDIAL:10", "TESTDIAL:11", "TESTDIAL:12",
-                                          "TESTDIAL:15"));
+  EXPECT_THAT(host.CallLog(),
+              ElementsAre("TESTDIAL:14", "TESTDIAL:2", "TESTDIAL:3", "TESTDIAL:6", "TESTDIAL:7",
+                          "TESTDIAL:10", "TESTDIAL:11", "TESTDIAL:12", "TESTDIAL:15"));
   // Pre-install's extra value is the library's module handle.
-  EXPECT_EQ(uintptr_t(host.Named("install_extra")), uintptr_t(GetModuleHandleA("simhost_test.gau")));
+  EXPECT_EQ(uintptr_t(host.Named("install_extra")),
+            uintptr_t(GetModuleHandleA("simhost_test.gau")));
 }
 
 TEST_F(SimHostTest, FurtherInstanceGetsItsOwnHeaderWithSharedElements) {
@@ -306,7 +307,8 @@ TEST_F(SimHostTest, HostWindowsCarryTheClassesGaugesLookFor) {
   HWND child = static_cast<HWND>(host.CreatePanelWindow(225, "GPS", true));
   ASSERT_NE(floating, nullptr);
   EXPECT_EQ(FindWindowA("FS98FLOAT", "Radio Stack"), floating);
-  EXPECT_EQ(FindWindowExA(static_cast<HWND>(host.MainWindow()), nullptr, "FS98CHILD", "GPS"), child);
+  EXPECT_EQ(FindWindowExA(static_cast<HWND>(host.MainWindow()), nullptr, "FS98CHILD", "GPS"),
+            child);
 }
 
 TEST_F(SimHostTest, CalculatorAnswersAsSet) {

@@ -40,11 +40,11 @@ TEST(TooltipFormat, InsertsAndEscapes) {
   EXPECT_EQ(simhost::FormatTooltip(nullptr, args), "");
 }
 
-
 TEST(Scenario, SplitsWordsAndRejectsBrokenLines) {
   std::vector<simhost::ScenarioLine> lines;
   std::string error;
-  ASSERT_TRUE(simhost::ParseScenario("# intro\r\nload a.gau  # c\r\n\r\nexpect tooltip G 1 2 \"A (B)\"\n", &lines, &error));
+  ASSERT_TRUE(simhost::ParseScenario(
+      "# intro\r\nload a.gau  # c\r\n\r\nexpect tooltip G 1 2 \"A (B)\"\n", &lines, &error));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].number, 2);
   EXPECT_THAT(lines[0].words, ElementsAre("load", "a.gau"));
@@ -63,10 +63,24 @@ TEST(Scenario, SplitsWordsAndRejectsBrokenLines) {
 TEST(MouseRows, ChildBoxesAreRelativeToTheirParentsAndTooltipsEndWithTheirParent) {
   const MOUSERECT rows[] = {
       {MOUSE_RECT_PARENT, {10, 10, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-      {MOUSE_RECT_CHILD, {0, 0, 10, 10}, CURSOR_HAND, 0, int(MOUSE_LEFTSINGLE), 1, nullptr, nullptr},
+      {MOUSE_RECT_CHILD,
+       {0, 0, 10, 10},
+       CURSOR_HAND,
+       0,
+       int(MOUSE_LEFTSINGLE),
+       1,
+       nullptr,
+       nullptr},
       {MOUSE_RECT_PARENT, {20, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
       {MOUSE_RECT_USER, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
-      {MOUSE_RECT_CHILD, {0, 0, 10, 10}, CURSOR_HAND, 0, int(MOUSE_RIGHTSINGLE), 2, nullptr, nullptr},
+      {MOUSE_RECT_CHILD,
+       {0, 0, 10, 10},
+       CURSOR_HAND,
+       0,
+       int(MOUSE_RIGHTSINGLE),
+       2,
+       nullptr,
+       nullptr},
       {MOUSE_RECT_END_PARENT, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
       {MOUSE_RECT_CHILD, {0, 20, 40, 5}, CURSOR_HAND, 0, int(MOUSE_WHEEL), 3, nullptr, nullptr},
       // Overlaps the one above: the first row in table order wins.
@@ -81,10 +95,14 @@ TEST(MouseRows, ChildBoxesAreRelativeToTheirParentsAndTooltipsEndWithTheirParent
     int event;  // 0: no hit
     bool tooltip;
   } cases[] = {
-      {12, 12, MOUSE_LEFTSINGLE, 1, false},  {5, 5, MOUSE_LEFTSINGLE, 0, false},
-      {12, 12, MOUSE_RIGHTSINGLE, 0, false}, {31, 15, MOUSE_RIGHTSINGLE, 2, true},
-      {30, 10, 0, 2, true},                  {40, 10, MOUSE_RIGHTSINGLE, 0, false},
-      {15, 32, MOUSE_WHEEL_UP, 3, false},    {90, 90, MOUSE_LEFTSINGLE, 0, false},
+      {12, 12, MOUSE_LEFTSINGLE, 1, false},
+      {5, 5, MOUSE_LEFTSINGLE, 0, false},
+      {12, 12, MOUSE_RIGHTSINGLE, 0, false},
+      {31, 15, MOUSE_RIGHTSINGLE, 2, true},
+      {30, 10, 0, 2, true},
+      {40, 10, MOUSE_RIGHTSINGLE, 0, false},
+      {15, 32, MOUSE_WHEEL_UP, 3, false},
+      {90, 90, MOUSE_LEFTSINGLE, 0, false},
   };
   for (const auto& c : cases) {
     simhost::MouseHit hit;

@@ -67,35 +67,40 @@ void Canvas::Fill(const Box& bounds, const Shape& shape, const Paint& paint, flo
 }
 
 void Canvas::Fill(const Box& bounds, const Shape& shape, const Rgb& colour, float opacity) {
-  Fill(bounds, shape, [colour](float, float) { return colour; }, opacity);
+  Fill(
+      bounds, shape, [colour](float, float) { return colour; }, opacity);
 }
 
 void Canvas::Disc(float cx, float cy, float r, const Paint& paint, float opacity) {
-  Fill(Around(cx - r, cy - r, cx + r, cy + r),
-       [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; },
-       paint, opacity);
+  Fill(
+      Around(cx - r, cy - r, cx + r, cy + r),
+      [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, paint,
+      opacity);
 }
 
 void Canvas::Ring(float cx, float cy, float r0, float r1, const Rgb& colour, float opacity) {
-  Fill(Around(cx - r1, cy - r1, cx + r1, cy + r1),
-       [=](float x, float y) {
-         float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-         return d2 >= r0 * r0 && d2 <= r1 * r1;
-       },
-       colour, opacity);
+  Fill(
+      Around(cx - r1, cy - r1, cx + r1, cy + r1),
+      [=](float x, float y) {
+        float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+        return d2 >= r0 * r0 && d2 <= r1 * r1;
+      },
+      colour, opacity);
 }
 
 void Canvas::Rect(float x0, float y0, float x1, float y1, const Paint& paint, float opacity) {
-  Fill(Around(x0, y0, x1, y1),
-       [=](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, paint, opacity);
+  Fill(
+      Around(x0, y0, x1, y1),
+      [=](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, paint, opacity);
 }
 
 void Canvas::Line(float x0, float y0, float x1, float y1, float width, const Rgb& colour,
                   float opacity) {
   float h = width / 2;
-  Fill(Around(x0 - h, y0 - h, x1 + h, y1 + h),
-       [=](float x, float y) { return SegmentDistance(x, y, x0, y0, x1, y1) <= h; }, colour,
-       opacity);
+  Fill(
+      Around(x0 - h, y0 - h, x1 + h, y1 + h),
+      [=](float x, float y) { return SegmentDistance(x, y, x0, y0, x1, y1) <= h; }, colour,
+      opacity);
 }
 
 void Canvas::Polygon(const std::vector<float>& xy, const Paint& paint, float opacity) {
@@ -108,32 +113,34 @@ void Canvas::Polygon(const std::vector<float>& xy, const Paint& paint, float opa
     maxy = std::max(maxy, xy[i + 1]);
   }
   size_t n = xy.size() / 2;
-  Fill(Around(minx, miny, maxx, maxy),
-       [&xy, n](float x, float y) {
-         bool in = false;  // even-odd rule
-         for (size_t i = 0, j = n - 1; i < n; j = i++) {
-           float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
-           if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-         }
-         return in;
-       },
-       paint, opacity);
+  Fill(
+      Around(minx, miny, maxx, maxy),
+      [&xy, n](float x, float y) {
+        bool in = false;  // even-odd rule
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+          float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+          if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+        }
+        return in;
+      },
+      paint, opacity);
 }
 
 void Canvas::Arc(float cx, float cy, float r, float a0, float a1, float width, const Rgb& colour) {
   float lo = std::min(a0, a1), hi = std::max(a0, a1);
   float r0 = r - width / 2, r1 = r + width / 2;
-  Fill(Around(cx - r1, cy - r1, cx + r1, cy + r1),
-       [=](float x, float y) {
-         float dx = x - cx, dy = y - cy;
-         float d2 = dx * dx + dy * dy;
-         if (d2 < r0 * r0 || d2 > r1 * r1) return false;
-         float a = std::atan2(dx, -dy) * 180.0f / kPi;  // 0 = up, clockwise
-         for (float k = -720; k <= 720; k += 360)
-           if (a + k >= lo && a + k <= hi) return true;
-         return false;
-       },
-       colour);
+  Fill(
+      Around(cx - r1, cy - r1, cx + r1, cy + r1),
+      [=](float x, float y) {
+        float dx = x - cx, dy = y - cy;
+        float d2 = dx * dx + dy * dy;
+        if (d2 < r0 * r0 || d2 > r1 * r1) return false;
+        float a = std::atan2(dx, -dy) * 180.0f / kPi;  // 0 = up, clockwise
+        for (float k = -720; k <= 720; k += 360)
+          if (a + k >= lo && a + k <= hi) return true;
+        return false;
+      },
+      colour);
 }
 
 std::vector<uint8_t> Canvas::ToRgb8() const {

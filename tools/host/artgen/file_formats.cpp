@@ -51,12 +51,12 @@ std::vector<uint8_t> Riff(const std::vector<uint8_t>& fmt, long factSamples,
 
 const int kImaIndex[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
 const int kImaStep[89] = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,
-    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,
-    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,   253,   279,
-    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,   876,   963,
-    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749,  3024,  3327,
-    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493,  10442, 11487,
+    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,   21,    23,
+    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,   73,    80,
+    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,  253,   279,
+    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,  876,   963,
+    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749, 3024,  3327,
+    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493, 10442, 11487,
     12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 
 struct ImaState {
@@ -72,9 +72,20 @@ uint8_t ImaEncode(ImaState& st, int sample) {
     diff = -diff;
   }
   int delta = step >> 3;
-  if (diff >= step) { code |= 4; diff -= step; delta += step; }
-  if (diff >= step >> 1) { code |= 2; diff -= step >> 1; delta += step >> 1; }
-  if (diff >= step >> 2) { code |= 1; delta += step >> 2; }
+  if (diff >= step) {
+    code |= 4;
+    diff -= step;
+    delta += step;
+  }
+  if (diff >= step >> 1) {
+    code |= 2;
+    diff -= step >> 1;
+    delta += step >> 1;
+  }
+  if (diff >= step >> 2) {
+    code |= 1;
+    delta += step >> 2;
+  }
   st.predictor += (code & 8) ? -delta : delta;
   st.predictor = std::min(32767, std::max(-32768, st.predictor));
   st.index = std::min(88, std::max(0, st.index + kImaIndex[code]));
@@ -129,8 +140,10 @@ std::vector<uint8_t> EncodeWavePcm(const std::vector<float>& samples, int channe
   std::vector<uint8_t> data;
   for (float s : samples) {
     int16_t v = ToS16(s);
-    if (bits == 8) data.push_back(static_cast<uint8_t>((v >> 8) + 128));  // 8-bit is unsigned
-    else Put16(data, static_cast<uint16_t>(v));
+    if (bits == 8)
+      data.push_back(static_cast<uint8_t>((v >> 8) + 128));  // 8-bit is unsigned
+    else
+      Put16(data, static_cast<uint16_t>(v));
   }
   return Riff(fmt, -1, data);
 }

@@ -101,15 +101,16 @@ void DrawText(Canvas& canvas, float x, float y, float scale, const Rgb& colour,
     const Glyph* g = &Find(text[i]);
     float gx = x + 6.0f * scale * i;
     // One fill per glyph so neighbouring font pixels join without seams at fractional scales.
-    Box box{static_cast<int>(gx) - 1, static_cast<int>(y) - 1,
-            static_cast<int>(gx + 5 * scale) + 2, static_cast<int>(y + 7 * scale) + 2};
-    canvas.Fill(box,
-                [=](float px, float py) {
-                  float fc = (px - gx) / scale, fr = (py - y) / scale;
-                  if (fc < 0 || fr < 0 || fc >= 5 || fr >= 7) return false;
-                  return g->rows[static_cast<int>(fr)][static_cast<int>(fc)] == '#';
-                },
-                colour);
+    Box box{static_cast<int>(gx) - 1, static_cast<int>(y) - 1, static_cast<int>(gx + 5 * scale) + 2,
+            static_cast<int>(y + 7 * scale) + 2};
+    canvas.Fill(
+        box,
+        [=](float px, float py) {
+          float fc = (px - gx) / scale, fr = (py - y) / scale;
+          if (fc < 0 || fr < 0 || fc >= 5 || fr >= 7) return false;
+          return g->rows[static_cast<int>(fr)][static_cast<int>(fc)] == '#';
+        },
+        colour);
   }
 }
 

@@ -87,8 +87,7 @@ void PanelDecorations(Canvas& c, Params& p, const Rgb& fg, const Rgb& accent) {
         p.Fail(std::string(key) + "=" + s + " needs x,y,scale,TEXT");
         continue;
       }
-      DrawText(c, v[0], v[1], v[2], key[0] == 'a' ? accent : fg, s.substr(cut + 1),
-               Align::kCentre);
+      DrawText(c, v[0], v[1], v[2], key[0] == 'a' ? accent : fg, s.substr(cut + 1), Align::kCentre);
     }
   }
 }
@@ -104,8 +103,10 @@ void Panel(const ArtItem& it, Canvas& c, Params& p) {
     int ix = int(x), iy = int(y);
     // Fine grain plus horizontal brushing that varies slowly down the panel.
     float k = 1.0f + 0.035f * Noise(ix, iy, 1) + 0.03f * Noise(0, iy, 2);
-    if (x < bevel || y < bevel) k *= 1.3f;
-    else if (x >= w - bevel || y >= h - bevel) k *= 0.65f;
+    if (x < bevel || y < bevel)
+      k *= 1.3f;
+    else if (x >= w - bevel || y >= h - bevel)
+      k *= 0.65f;
     return Scale(base, k);
   });
   if (screws) {
@@ -118,8 +119,10 @@ void Panel(const ArtItem& it, Canvas& c, Params& p) {
 
 std::string FormatValue(float v, bool integral) {
   char buf[32];
-  if (integral) std::snprintf(buf, sizeof buf, "%ld", std::lround(v));
-  else std::snprintf(buf, sizeof buf, "%.1f", v);
+  if (integral)
+    std::snprintf(buf, sizeof buf, "%ld", std::lround(v));
+  else
+    std::snprintf(buf, sizeof buf, "%.1f", v);
   return buf;
 }
 
@@ -157,8 +160,8 @@ void Dial(const ArtItem& it, Canvas& c, Params& p) {
     bool major = i % minors == 0;
     float len = major ? r * 0.15f : r * 0.08f;
     c.Line(cx + DirX(a) * (r - 2), cy + DirY(a) * (r - 2), cx + DirX(a) * (r - 2 - len),
-           cy + DirY(a) * (r - 2 - len), major ? std::max(2.0f, r * 0.035f) : std::max(1.0f, r * 0.015f),
-           fg);
+           cy + DirY(a) * (r - 2 - len),
+           major ? std::max(2.0f, r * 0.035f) : std::max(1.0f, r * 0.015f), fg);
     int m = i / minors;
     if (major && m % every == 0) {
       float scale = std::max(1.0f, r / 55.0f);
@@ -252,7 +255,7 @@ void Lamp(const ArtItem& it, Canvas& c, Params& p, bool on) {
   const float r = R * 0.78f;
   c.Disc(cx, cy, r, [=](float x, float y) {
     float d = std::min(1.0f, std::hypot(x - cx, y - cy) / r);
-    return on ? Mix(Scale(col, 1.0f) , Rgb{255, 255, 235}, 0.55f * (1 - d))
+    return on ? Mix(Scale(col, 1.0f), Rgb{255, 255, 235}, 0.55f * (1 - d))
               : Scale(col, 0.32f - 0.12f * d);
   });
   c.Disc(cx - r * 0.35f, cy - r * 0.35f, r * 0.22f, Solid(Rgb{255, 255, 255}), on ? 0.65f : 0.18f);
@@ -283,8 +286,10 @@ void Handle(const ArtItem& it, Canvas& c, Params& p) {
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (char ch : text) {
-    if (ch == '|') lines.emplace_back();
-    else lines.back() += ch;
+    if (ch == '|')
+      lines.emplace_back();
+    else
+      lines.back() += ch;
   }
   return lines;
 }
@@ -302,12 +307,11 @@ void Placard(const ArtItem& it, Canvas& c, Params& p) {
                         lines.size() * TextHeight(fit) * 1.4f > h - 8))
     fit -= 0.5f;
   float scale = p.Num("scale", fit, 0.5f, 32);
-  c.Rect(0, 0, w, h, [=](float x, float y) {
-    return Scale(bg, 1.0f + 0.02f * Noise(int(x), int(y), 7));
-  });
+  c.Rect(0, 0, w, h,
+         [=](float x, float y) { return Scale(bg, 1.0f + 0.02f * Noise(int(x), int(y), 7)); });
   // A printed frame just inside the edge (even-odd: outer minus inner rectangle).
-  c.Polygon({b, b, w - b, b, w - b, h - b, b, h - b, b, b, b + t, b + t, b + t, h - b - t,
-             w - b - t, h - b - t, w - b - t, b + t, b + t, b + t},
+  c.Polygon({b,     b,     w - b, b,         w - b,     h - b,     b,         h - b, b,     b,
+             b + t, b + t, b + t, h - b - t, w - b - t, h - b - t, w - b - t, b + t, b + t, b + t},
             Solid(fg));
   const float lineH = TextHeight(scale) * 1.4f;
   float y = (h - lineH * lines.size()) / 2 + TextHeight(scale) * 0.2f;
@@ -330,7 +334,8 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
   };
   static const std::vector<Kind> kKinds = {
       {"blank", {"colour"}, Blank},
-      {"panel", {"colour", "fg", "accent", "screws", "ring", "mark", "arc", "label", "alabel"},
+      {"panel",
+       {"colour", "fg", "accent", "screws", "ring", "mark", "arc", "label", "alabel"},
        Panel},
       {"dial",
        {"min", "max", "ticks", "minor", "sweep", "start", "every", "colour", "fg", "label", "bg",
@@ -338,10 +343,18 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
        Dial},
       {"needle", {"dir", "width", "pivotx", "pivoty", "length", "tail", "colour"}, Needle},
       {"knob", {"colour", "ridges", "angle", "bg"}, Knob},
-      {"switch_up", {"colour", "bg"}, [](const ArtItem& i, Canvas& c, Params& p) { Switch(i, c, p, true); }},
-      {"switch_down", {"colour", "bg"}, [](const ArtItem& i, Canvas& c, Params& p) { Switch(i, c, p, false); }},
-      {"lamp_on", {"colour", "bg"}, [](const ArtItem& i, Canvas& c, Params& p) { Lamp(i, c, p, true); }},
-      {"lamp_off", {"colour", "bg"}, [](const ArtItem& i, Canvas& c, Params& p) { Lamp(i, c, p, false); }},
+      {"switch_up",
+       {"colour", "bg"},
+       [](const ArtItem& i, Canvas& c, Params& p) { Switch(i, c, p, true); }},
+      {"switch_down",
+       {"colour", "bg"},
+       [](const ArtItem& i, Canvas& c, Params& p) { Switch(i, c, p, false); }},
+      {"lamp_on",
+       {"colour", "bg"},
+       [](const ArtItem& i, Canvas& c, Params& p) { Lamp(i, c, p, true); }},
+      {"lamp_off",
+       {"colour", "bg"},
+       [](const ArtItem& i, Canvas& c, Params& p) { Lamp(i, c, p, false); }},
       {"handle", {"colour", "fg", "dir"}, Handle},
       {"placard", {"colour", "fg", "text", "scale"}, Placard},
   };
@@ -361,7 +374,7 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
 }
 
 bool SynthesiseWave(const ArtItem& it, std::vector<uint8_t>* file, std::string* error) {
-  static const std::vector<const char*> kKeys = {"freq", "ms",     "rate",   "bits",
+  static const std::vector<const char*> kKeys = {"freq",     "ms",     "rate",   "bits",
                                                  "channels", "format", "volume", "shape"};
   Params p(it, kKeys);
   float freq = p.Num("freq", 1000, 1, 20000), ms = p.Num("ms", 100, 1, 60000);

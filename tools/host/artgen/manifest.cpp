@@ -37,8 +37,10 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words, std::s
   bool inQuote = false, have = false;
   for (char c : line) {
     if (inQuote) {
-      if (c == '"') inQuote = false;
-      else cur += c;
+      if (c == '"')
+        inQuote = false;
+      else
+        cur += c;
       continue;
     }
     if (c == '#') break;
@@ -108,7 +110,8 @@ bool ParseManifest(const std::string& text, std::vector<ArtItem>* items, std::st
     item.kind = words[3];
     for (size_t i = 4; i < words.size(); ++i) {
       size_t eq = words[i].find('=');
-      if (eq == std::string::npos || eq == 0) return fail("expected key=value, got '" + words[i] + "'");
+      if (eq == std::string::npos || eq == 0)
+        return fail("expected key=value, got '" + words[i] + "'");
       item.params.emplace_back(words[i].substr(0, eq), words[i].substr(eq + 1));
     }
     items->push_back(item);

@@ -105,13 +105,13 @@ std::vector<std::string> Params::All(const char* key) const {
   return out;
 }
 
-bool Params::Numbers(const char* key, const std::string& value, size_t n,
-                     std::vector<float>* out) {
+bool Params::Numbers(const char* key, const std::string& value, size_t n, std::vector<float>* out) {
   out->clear();
   size_t pos = 0;
   while (out->size() < n) {
     size_t comma = value.find(',', pos);
-    std::string part = value.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+    std::string part =
+        value.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
     float f;
     if (!ToFloat(part, &f)) break;
     out->push_back(f);

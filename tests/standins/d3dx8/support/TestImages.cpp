@@ -22,8 +22,8 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
 
-std::vector<uint8_t> BmpHeaders(uint32_t width, uint32_t height, uint32_t bpp, uint32_t paletteBytes,
-                                uint32_t imageBytes) {
+std::vector<uint8_t> BmpHeaders(uint32_t width, uint32_t height, uint32_t bpp,
+                                uint32_t paletteBytes, uint32_t imageBytes) {
   std::vector<uint8_t> out{'B', 'M'};
   Put32(out, 54 + paletteBytes + imageBytes);
   Put32(out, 0);
@@ -50,7 +50,8 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
   std::vector<uint8_t> bytes;
   uint8_t buffer[65536];
   size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + got);
   std::fclose(f);
   return bytes;
 }
