@@ -14,8 +14,35 @@ namespace {
 
 const ServiceModule* g_module = nullptr;
 
-const int kMaxDrainClients = 8;
-int g_drainClients[kMaxDrainClients];
+// The clients opened with KeyCallbackDrain: the module tells the callback no client, so it
+// drains them all. As many as register (the flight instruments open one per gauge type).
+int* g_drainClients = nullptr;
+int g_drainCount = 0;
+int g_drainCapacity = 0;
+
+bool AddDrainClient(int client) {
+  if (g_drainCount == g_drainCapacity) {
+    const int capacity = g_drainCapacity ? 2 * g_drainCapacity : 8;
+    void* grown = std::realloc(g_drainClients, sizeof(int) * static_cast<size_t>(capacity));
+    if (!grown) return false;
+    g_drainClients = static_cast<int*>(grown);
+    g_drainCapacity = capacity;
+  }
+  g_drainClients[g_drainCount++] = client;
+  return true;
+}
+
+void RemoveDrainClient(int client) {
+  int kept = 0;
+  for (int i = 0; i < g_drainCount; ++i)
+    if (g_drainClients[i] != client) g_drainClients[kept++] = g_drainClients[i];
+  g_drainCount = kept;
+  if (kept == 0) {
+    std::free(g_drainClients);
+    g_drainClients = nullptr;
+    g_drainCapacity = 0;
+  }
+}
 
 }  // namespace
 
@@ -97,12 +124,11 @@ const ServiceModule* BoundServiceModule() { return g_module; }
 int KeyClientOpen(SrvKeyCallback callback) {
   if (!g_module) return 0;
   const int client = g_module->srvRegisterKeyClient(callback);
-  if (client && callback == KeyCallbackDrain)
-    for (int& c : g_drainClients)
-      if (!c) {
-        c = client;
-        break;
-      }
+  if (client && callback == KeyCallbackDrain && !AddDrainClient(client)) {
+    // Out of memory: a client nobody drains would fill up in the module, so none is kept.
+    g_module->srvUnregisterKeyClient(client);
+    return 0;
+  }
   return client;
 }
 
@@ -113,8 +139,7 @@ void KeyClientActivate(int client) {
 void KeyClientClose(int* client) {
   if (!client || !*client) return;
   if (g_module) g_module->srvUnregisterKeyClient(*client);
-  for (int& c : g_drainClients)
-    if (c == *client) c = 0;
+  RemoveDrainClient(*client);
   *client = 0;
 }
 
@@ -153,8 +178,7 @@ void LoadKeyBindingsNone(const char* iniFile) {
 
 void QVX_SRVAPI KeyCallbackDrain(void) {
   char name[kSrvKeyCommandNameSize];
-  for (int c : g_drainClients)
-    if (c)
-      while (KeyNextCommand(c, name)) {
-      }
+  for (int i = 0; i < g_drainCount; ++i)
+    while (KeyNextCommand(g_drainClients[i], name)) {
+    }
 }

@@ -6,7 +6,10 @@
 
 namespace {
 const double kPi = 3.14159265358979323846;
-}
+
+// a before b on the 32-bit millisecond clock, also across its wrap (every 49.7 days).
+bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
+}  // namespace
 
 void TickTimerStart(TickTimer* t, uint32_t periodMs) {
   const uint32_t now = NowMs();
@@ -20,9 +23,9 @@ void TickTimerStop(TickTimer* t) { t->state = kTimerStopped; }
 
 bool TickTimerPoll(TickTimer* t) {
   const uint32_t now = NowMs();
-  if (t->state != kTimerRunning || !(t->deadlineMs < now)) return false;
+  if (t->state != kTimerRunning || !Before(t->deadlineMs, now)) return false;
   t->state = kTimerExpired;
-  if (t->deadlineMs + t->periodMs < now) t->deadlineMs = now;
+  if (Before(t->deadlineMs + t->periodMs, now)) t->deadlineMs = now;
   return true;
 }
 

@@ -84,7 +84,7 @@ void DrawGlyphs(const char* text, const TextBox& b, bool transformed) {
   if (s.text.bold && s.quality) DrawGlyphRow(text, b.originX + 0.5f, b.originY + 0.5f, transformed);
 }
 
-// The box outline is drawn in the box's own colour, so it smooths the box edge.
+// The smoothed box's outline is drawn in the box's own colour, so it softens the box edge.
 void OutlineInFillColour(void (*draw)()) {
   RasterState& s = Gfx();
   const uint32_t saved = s.lineColour;
@@ -138,7 +138,7 @@ void FontDrawTextXf(float x, float y, const char* text) {
   if (t.flags & kTextBox) {
     b.top -= 1.0f;
     BoxPath(b);
-    OutlineInFillColour(GfxPathFillStrokeXf);
+    GfxPathFillStrokeXf();  // outlined in lineColour: only the plain form swaps it
   }
   DrawGlyphs(text, b, true);
 }

@@ -1,7 +1,7 @@
 // Times the Win32-free core of a texture conversion: a 1024 x 1024 24-bit paint template and
-// its grey alpha map (as BMP files in memory) become a DXT3 simulator file with its mip levels
-// (decode, alpha merge, flip, box-filtered levels, DXT3 encode, file layout). Then compares our
-// DXT3 encoder (stb_dxt) with libsquish on the same image: throughput and PSNR.
+// its grey alpha map (as BMP files in memory) become a one-level DXT3 simulator file, as the
+// manager writes it from a template (decode, alpha merge, flip, DXT3 encode, file layout). Then
+// compares our DXT3 encoder (stb_dxt) with libsquish on the same image: throughput and PSNR.
 //   bench_texture_conversion [repetitions]
 #include <algorithm>
 #include <chrono>
@@ -14,7 +14,6 @@
 
 #include "ImageFile.h"
 #include "PixelFormat.h"
-#include "Resample.h"
 #include "core/Fs70File.h"
 #include "core/PixelRows.h"
 
@@ -66,7 +65,7 @@ std::vector<uint8_t> EncodeLevel(const ArgbImage& image) {
 
 // Time spent per step over all repetitions.
 struct StepTimes {
-  double decode = 0, merge = 0, mips = 0, encode = 0, layout = 0;
+  double decode = 0, merge = 0, encode = 0, layout = 0;
 };
 
 class StepClock {
@@ -94,18 +93,8 @@ std::vector<uint8_t> Convert(const std::vector<uint8_t>& templateBmp,
                            reinterpret_cast<const uint8_t*>(alpha.pixels.data()), alpha.width * 4,
                            image.width, image.height);
   fs70::FlipRows(bits, image.width * 4, image.width * 4, image.height);
-  clock.reset();
-  auto levels = fs70::WrittenLevels(fs70::DataKind::Dxt3, image.width, image.height,
-                                    texpix::FullMipCount(image.width, image.height));
-  std::vector<uint8_t> data;
-  for (const auto& level : levels) {
-    clock.emplace(steps.mips);
-    ArgbImage filtered = texpix::Resample(image, level.width, level.height, texpix::Filter::Box);
-    clock.emplace(steps.encode);
-    auto bytes = EncodeLevel(filtered);
-    clock.reset();
-    data.insert(data.end(), bytes.begin(), bytes.end());
-  }
+  clock.emplace(steps.encode);
+  std::vector<uint8_t> data = EncodeLevel(image);
   clock.emplace(steps.layout);
   auto header =
       fs70::MakeHeader(fs70::DataKind::Dxt3, image.width, image.height, uint32_t(data.size()));
@@ -165,16 +154,14 @@ int main(int argc, char** argv) {
   double convert =
       MedianSeconds(repetitions, [&] { file = Convert(templateBmp, alphaBmp, steps); });
   std::printf(
-      "conversion 1024x1024 24-bit + alpha map -> DXT3 with %zu levels: %.1f ms (median of %d), "
+      "conversion 1024x1024 24-bit + alpha map -> one-level DXT3: %.1f ms (median of %d), "
       "file %zu bytes\n",
-      fs70::WrittenLevels(fs70::DataKind::Dxt3, kSize, kSize, 11).size(), convert * 1e3,
-      repetitions, file.size());
+      convert * 1e3, repetitions, file.size());
   std::printf(
-      "  per conversion: decode %.1f ms, alpha merge + flip %.1f ms, mip levels %.1f ms, DXT3 "
-      "encode %.1f ms, file %.1f ms\n",
+      "  per conversion: decode %.1f ms, alpha merge + flip %.1f ms, DXT3 encode %.1f ms, file "
+      "%.1f ms\n",
       steps.decode * 1e3 / repetitions, steps.merge * 1e3 / repetitions,
-      steps.mips * 1e3 / repetitions, steps.encode * 1e3 / repetitions,
-      steps.layout * 1e3 / repetitions);
+      steps.encode * 1e3 / repetitions, steps.layout * 1e3 / repetitions);
 
   ArgbImage source = paint;
   for (size_t i = 0; i < source.pixels.size(); ++i)

@@ -10,12 +10,6 @@ using dxtexture::SafeRelease;
 
 namespace {
 
-UINT FullMipCount(UINT width, UINT height) {
-  UINT count = 1;
-  for (UINT size = width > height ? width : height; size > 1; size >>= 1) ++count;
-  return count;
-}
-
 // "<stem>_a.bmp" beside the source; the stem ends at the last "." of the file name itself.
 bool AlphaMapPath(LPCSTR source, std::string& path) {
   try {
@@ -103,7 +97,7 @@ BOOL DXTexture::OpenTexture(LPCSTR source) {
   }
   width = info.Width;
   height = info.Height;
-  levels = makeMipLevels ? FullMipCount(width, height) : workTexture->GetLevelCount();
+  levels = workTexture->GetLevelCount();  // every output keeps its source's levels
   if (info.ImageFileFormat != D3DXIFF_BMP && info.ImageFileFormat != D3DXIFF_DIB) return TRUE;
 
   // The simulator's files keep BMP row order (bottom-up): a BMP image, loaded top-down, is
@@ -262,7 +256,7 @@ BOOL DXTexture::ChangeFormat(IDirect3DTexture8* texture, D3DFORMAT format, UINT 
 
 HRESULT DXTexture::CopyLevels(IDirect3DTexture8* source, IDirect3DTexture8* destination) {
   if (!source || !destination) return D3DERR_INVALIDCALL;
-  // Levels the source lacks are filtered down from its largest level (the mip chain).
+  // Level by level; a destination level the source lacks is filtered from its largest.
   DWORD sourceLevels = source->GetLevelCount();
   for (DWORD level = 0; level < destination->GetLevelCount(); ++level) {
     IDirect3DSurface8* from = nullptr;

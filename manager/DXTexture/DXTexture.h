@@ -1,6 +1,6 @@
 // Texture conversion for the manager: image files (the simulator's DXT1/DXT3 BMP files and
 // standard BMP, JPG, TGA, PNG images) become texture files in the simulator's own BMP form
-// (DXT3 or 32-bit ARGB, a 74-byte header ending in the "FS70" block, then the mip levels), and
+// (DXT3 or 32-bit ARGB, a 74-byte header ending in the "FS70" block, then the source's levels), and
 // such files become plain 24-bit BMP files again for the preview.
 //
 // Works on the preview's Direct3D device; without a device every conversion fails with its
@@ -46,15 +46,12 @@ class DXTexture {
   BOOL Compress(D3DFORMAT format);           // working texture -> output texture in format
   BOOL ConvertDDSFSBMP(LPCSTR destination);  // writes the output texture as a simulator file
 
-  // On (the default), the textures made for a file get a full mip chain, each level filtered
-  // from the largest; off, they keep the level count of the loaded image (one).
-  void SetMakeMipLevels(bool on) { makeMipLevels = on; }
-
   IDirect3DTexture8* WorkingTexture() const { return workTexture; }
   IDirect3DTexture8* OutputTexture() const { return outputTexture; }
   UINT Width() const { return width; }
   UINT Height() const { return height; }
-  UINT Levels() const { return levels; }  // level count of the textures this converter makes
+  // Level count of the textures this converter makes: the loaded image's own (one for a BMP).
+  UINT Levels() const { return levels; }
 
  private:
   void ReleaseTextures();
@@ -68,6 +65,5 @@ class DXTexture {
   UINT width = 0;
   UINT height = 0;
   UINT levels = 0;
-  bool makeMipLevels = true;
   HRESULT lastError = D3D_OK;  // why the last BOOL step failed, for the report
 };

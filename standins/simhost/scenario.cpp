@@ -25,13 +25,20 @@ bool ParseScenario(const std::string& text, std::vector<ScenarioLine>* out, std:
     for (; i < line.size(); ++i) {
       const char c = line[i];
       if (quoted) {
-        if (c == '"')
+        // \n is a line break, \" a quote, \\ a backslash; any other backslash stays as it is
+        // (so Windows paths in quotes keep theirs).
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (c == '\\' && (next == 'n' || next == '"' || next == '\\')) {
+          word += next == 'n' ? '\n' : next;
+          ++i;
+        } else if (c == '"') {
           quoted = false;
-        else
+        } else {
           word += c;
+        }
         continue;
       }
-      if (c == '#') break;
+      if (c == '#' && !in_word) break;  // inside a word (GAUGE#2) it is the word's own
       if (c == '"') {
         quoted = in_word = true;
       } else if (c == ' ' || c == '\t') {

@@ -1,5 +1,7 @@
-// Scenario files for simhost.exe: plain text, one command a line, '#' starts a comment, words
-// split at blanks, "double quotes" keep blanks inside a word. No Win32.
+// Scenario files for simhost.exe: plain text, one command a line, words split at blanks; a '#'
+// at the start of a word starts a comment (inside a word, as in GAUGE#2, it is kept); "double
+// quotes" keep blanks inside a word, and in them \n is a line break, \" a quote and \\ a
+// backslash. No Win32.
 #pragma once
 
 #include <string>

@@ -130,6 +130,9 @@ TEST_F(CreationTest, CreatesFolderTexturesAndSectionEndToEnd) {
       EXPECT_EQ(U32(file, 30), f.compression) << converted;
       EXPECT_EQ(file[28], f.bitsPerPixel) << converted;
       EXPECT_EQ(0, std::memcmp(&file[54], "FS70", 4)) << converted;
+      // One level, as cut from the template: its data is the whole rest of the file.
+      const uint32_t levelBytes = U32(file, 18) * U32(file, 22) * (f.preference ? 4 : 1);
+      EXPECT_EQ(file.size(), 74u + levelBytes) << converted;
     }
     EXPECT_EQ(U32(ReadFileBytes(folder + "\\body.bmp"), 18), 64u);
     EXPECT_EQ(ReadText(folder + "\\glass.dat"), "glass bytes");

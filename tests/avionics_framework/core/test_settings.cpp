@@ -216,22 +216,32 @@ TEST_F(SettingsTest, NothingIsBoundWithoutTheSimulatorFolder) {
 TEST_F(SettingsTest, DrainingClientsOfInstrumentsWithoutCommands) {
   sim.Write("Quorvex\\Common\\Settings\\QVXARC.INI", "[Keyboard]\r\nARC_X=Ctrl+A\r\n");
   ASSERT_EQ(1, BindServiceModule(kServiceModuleMinVersion));
-  int a = KeyClientOpen(KeyCallbackDrain);
-  int b = KeyClientOpen(KeyCallbackDrain);
-  ASSERT_NE(0, a);
+  // More drain clients than a small fixed table would hold: every one is drained.
+  const int kClients = 12;
+  int clients[kClients];
+  for (int& c : clients) {
+    c = KeyClientOpen(KeyCallbackDrain);
+    ASSERT_NE(0, c);
+  }
   LoadKeyBindingsNone("QVXARC.INI");
   EXPECT_EQ(0, srv.BindingCount()) << "nothing bound";
   // Bind directly to see the drain at work.
-  BindKeyCommand(a, "ARC_X", Path("Quorvex\\Common\\Settings\\QVXARC.INI").c_str());
-  BindKeyCommand(b, "ARC_X", Path("Quorvex\\Common\\Settings\\QVXARC.INI").c_str());
-  KeyClientActivate(a);
-  KeyClientActivate(b);
-  EXPECT_EQ(2, srv.PressKey("Ctrl+A"));
+  const std::string ini = Path("Quorvex\\Common\\Settings\\QVXARC.INI");
+  for (int c : clients) {
+    BindKeyCommand(c, "ARC_X", ini.c_str());
+    KeyClientActivate(c);
+  }
+  EXPECT_EQ(kClients, srv.PressKey("Ctrl+A"));
   char name[64];
-  EXPECT_EQ(0, srv.table->srvNextKeyCommand(a, name, 0)) << "drained";
-  EXPECT_EQ(0, srv.table->srvNextKeyCommand(b, name, 0));
-  KeyClientClose(&a);
-  KeyClientClose(&b);
+  for (int c : clients) EXPECT_EQ(0, srv.table->srvNextKeyCommand(c, name, 0)) << "drained " << c;
+
+  // A closed client is no longer drained; the others still are.
+  KeyClientClose(&clients[0]);
+  EXPECT_EQ(kClients - 1, srv.PressKey("Ctrl+A"));
+  for (int i = 1; i < kClients; ++i)
+    EXPECT_EQ(0, srv.table->srvNextKeyCommand(clients[i], name, 0)) << clients[i];
+  for (int& c : clients) KeyClientClose(&c);
+  EXPECT_EQ(0, srv.KeyClientCount());
 }
 
 TEST_F(SettingsTest, KeyCallsWithoutAModuleDoNothing) {

@@ -100,11 +100,25 @@ TEST_F(DrivenClockTest, TickTimerFiresOnceWhenLateAndRearmsWithoutDrift) {
 }
 
 TEST_F(DrivenClockTest, TickTimerAcrossClockWrap) {
-  g_now = 0xFFFFFFF0u;
+  // Started just before timeGetTime wraps: the deadline wraps to 0x10 and still lies ahead.
   TickTimer t;
-  TickTimerStart(&t, 0x20);  // deadline wraps to 0x10
+  g_now = 0xFFFFFFF0u;
+  TickTimerStart(&t, 0x20);
+  for (uint32_t now : {0xFFFFFFF0u, 0xFFFFFFFFu, 0x0u, 0x10u}) {
+    g_now = now;
+    EXPECT_FALSE(TickTimerPoll(&t)) << std::hex << now;
+  }
   g_now = 0x11;
   EXPECT_TRUE(TickTimerPoll(&t));
+  TickTimerRearm(&t);
+  EXPECT_EQ(0x30u, t.deadlineMs) << "on time: the period is kept";
+
+  // A poll more than a period late across the wrap moves the deadline to now.
+  g_now = 0xFFFFFFF8u;
+  TickTimerStart(&t, 0x10);  // deadline 0x08
+  g_now = 0x40;
+  EXPECT_TRUE(TickTimerPoll(&t));
+  EXPECT_EQ(0x40u, t.deadlineMs);
 }
 
 TEST_F(DrivenClockTest, SmootherInterpolatesAndTakesSameMillisecondInputAtOnce) {

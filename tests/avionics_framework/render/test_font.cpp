@@ -162,6 +162,7 @@ TEST(FontLayout, TransformedBoxIsOneUnitTallerAtTheTop) {
   for (bool transformed : {false, true}) {
     Canvas cv(200, 100);
     Gfx().fillColour = 0x0010;
+    Gfx().lineColour = GfxSpread(0x0010);  // an outline in the box's colour leaves it exact
     GfxSetTransform(0, 0, 0);
     FontSetStyleEx(26, 0, 0, kTextBox);
     if (transformed)
@@ -172,6 +173,30 @@ TEST(FontLayout, TransformedBoxIsOneUnitTallerAtTheTop) {
     EXPECT_EQ(cv.at(15, 36), 0x0010);
     EXPECT_EQ(cv.at(15, 65), 0x0010);
     EXPECT_NE(cv.at(15, 66), 0x0010);  // at most the smoothed edge
+  }
+}
+
+// Only the smooth box of the plain form is outlined in its own colour; the transformed box is
+// outlined like any filled path, in lineColour.
+TEST(FontLayout, TransformedBoxIsOutlinedInTheLineColour) {
+  const uint16_t kBlue = 0x0010, kRed = 0x7C00;
+  for (bool transformed : {false, true}) {
+    Canvas cv(200, 100);
+    Gfx().fillColour = kBlue;
+    Gfx().lineColour = GfxSpread(kRed);
+    GfxSetTransform(0, 0, 0);
+    FontSetStyleEx(26, 0, 0, transformed ? kTextBox : kTextBoxSmooth);
+    if (transformed)
+      FontDrawTextXf(10, 50, " ");  // box rows 34..65, no strokes
+    else
+      FontDrawText(10, 50, " ");
+    int reddish = 0;
+    for (int y = 30; y < 70; ++y) reddish += (cv.at(15, y) >> 10) != 0;
+    if (transformed)
+      EXPECT_GE(reddish, 4) << "top and bottom edges in lineColour";
+    else
+      EXPECT_EQ(reddish, 0) << "the smooth box keeps its own colour";
+    EXPECT_EQ(cv.at(15, 50), kBlue) << transformed;
   }
 }
 

@@ -32,4 +32,29 @@ TEST(RenderGolden, Sn3308FramesMatchTheirHashes) {
   }
 }
 
+// Rotated boxed text as the flight instruments draw their labels: the box filled, turned and
+// outlined in the line colour, the glyphs turned with it.
+TEST(RenderGolden, RotatedBoxedTextMatchesItsHash) {
+  const struct {
+    const char* name;
+    float angle;
+    uint32_t hash;
+  } goldens[] = {
+      {"font_box_xf_30", 30.0f, 0xba7f7f35u},
+      {"font_box_xf_m75", -75.0f, 0x3f544ec0u},
+  };
+  for (const auto& g : goldens) {
+    Canvas cv(160, 120, 160, 120);
+    Gfx().fillColour = 0x0010;             // dark blue box
+    Gfx().lineColour = GfxSpread(0x7FE0);  // yellow outline and glyphs
+    GfxSetTransform(g.angle, 80, 60);
+    FontSetStyleEx(24, 1, 0.5f, kTextBox);
+    FontDrawTextXf(80, 60, "N33");
+    EXPECT_TRUE(cv.GuardsIntact()) << g.name;
+    const auto pixels = cv.Pixels();
+    MaybeWritePng(g.name, pixels, cv.width(), cv.height());
+    EXPECT_EQ(Fnv1a(pixels), g.hash) << g.name << std::hex << " got 0x" << Fnv1a(pixels);
+  }
+}
+
 }  // namespace

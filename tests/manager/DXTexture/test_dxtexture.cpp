@@ -1,5 +1,5 @@
 // DXTexture on the real Direct3D 8 device (under Wine on Xvfb; skipped without a display):
-// file layout, DXT3 and 32-bit output, the alpha map, flips, mip levels, the way back to a
+// file layout, DXT3 and 32-bit output, the alpha map, flips, level counts, the way back to a
 // 24-bit BMP, and refused files with their reports.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include "DXTexture.h"
 #include "ImageFile.h"
 #include "PixelFormat.h"
-#include "Resample.h"
 #include "TestDevice.h"
 #include "TestImages.h"
 #include "core/Fs70File.h"
@@ -91,10 +90,8 @@ class DXTextureTest : public testimg::DeviceTest {
     reports.clear();
     folder = testimg::ScratchFolder("dxtexture");
   }
-  std::unique_ptr<DXTexture> Converter(bool mips = false) {
-    auto converter = std::make_unique<DXTexture>(device_->d3d(), device_->device());
-    converter->SetMakeMipLevels(mips);
-    return converter;
+  std::unique_ptr<DXTexture> Converter() {
+    return std::make_unique<DXTexture>(device_->d3d(), device_->device());
   }
   std::string Path(const std::string& name) const { return folder + name; }
 
@@ -120,41 +117,31 @@ TEST_F(DXTextureTest, BmpWithGreyAlphaMapBecomesOneLevelDxt3FileFlippedOnce) {
   EXPECT_GT(testimg::ColourPsnr(file.levels[0], expected), 30.0);
 }
 
-TEST_F(DXTextureTest, MipChainLevelsAreBoxFilteredAndDxtLevelsStopAtWidthFour) {
-  ArgbImage picture = testimg::Picture(64, 32);
-  testimg::WriteBmp24(Path("mips.bmp"), picture);
-  auto converter = Converter(true);
-  ASSERT_TRUE(
-      converter->Convert(Path("mips_out.bmp").c_str(), Path("mips.bmp").c_str(), D3DFMT_DXT3));
-  ConvertedFile file = Load(Path("mips_out.bmp"), 5);
-  EXPECT_EQ(file.bytes.size(), 74u + 2048 + 512 + 128 + 32 + 16);  // 64, 32, 16, 8, 4 wide
-  EXPECT_EQ(file.imageSize, file.bytes.size() - 74);
-  ASSERT_EQ(file.levels.size(), 5u);
-  // Each level is the box-filtered largest level, compressed: the same bytes as compressing
-  // that filtered image here.
-  ArgbImage expected = testimg::FlipVertically(picture);
-  size_t offset = 74;
-  for (uint32_t level = 0; level < 5; ++level) {
-    ArgbImage box = texpix::Resample(expected, 64 >> level, 32 >> level, texpix::Filter::Box);
-    auto bytes = EncodeLevel(texpix::kDXT3, box);
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), file.bytes.begin() + offset)) << level;
-    offset += bytes.size();
+TEST_F(DXTextureTest, EveryOutputKeepsTheOneLevelOfItsBmpSource) {
+  // The simulator gets what the template gives: one level, whatever the size and format.
+  const struct {
+    uint32_t w, h;
+    D3DFORMAT format;
+    size_t dataBytes;
+  } cases[] = {{64, 32, D3DFMT_DXT3, 2048}, {16, 8, D3DFMT_A8R8G8B8, 512}};
+  for (const auto& c : cases) {
+    ArgbImage picture = testimg::Picture(c.w, c.h), grey = testimg::GreyMap(c.w, c.h);
+    testimg::WriteBmp24(Path("level.bmp"), picture);
+    testimg::WriteGreyBmp8(Path("level_a.bmp"), grey);
+    auto converter = Converter();
+    ASSERT_TRUE(
+        converter->Convert(Path("level_out.bmp").c_str(), Path("level.bmp").c_str(), c.format));
+    ConvertedFile file = Load(Path("level_out.bmp"), 1);
+    EXPECT_EQ(file.bytes.size(), 74u + c.dataBytes) << c.w;
+    EXPECT_EQ(file.imageSize, c.dataBytes) << c.w;
+    ASSERT_EQ(file.levels.size(), 1u) << c.w;
+    if (c.format == D3DFMT_A8R8G8B8) {
+      EXPECT_EQ(file.bitsPerPixel, 32u);
+      EXPECT_EQ(file.compression, 0u);
+      EXPECT_EQ(file.levels[0].pixels, testimg::FlipVertically(WithAlpha(picture, grey)).pixels);
+    }
   }
-}
-
-TEST_F(DXTextureTest, ArgbOutputIsExactAndKeepsEveryLevel) {
-  ArgbImage picture = testimg::Picture(16, 8), grey = testimg::GreyMap(16, 8);
-  testimg::WriteBmp24(Path("argb.bmp"), picture);
-  testimg::WriteGreyBmp8(Path("argb_a.bmp"), grey);
-  auto converter = Converter(true);
-  ASSERT_TRUE(
-      converter->Convert(Path("argb_out.bmp").c_str(), Path("argb.bmp").c_str(), D3DFMT_A8R8G8B8));
-  ConvertedFile file = Load(Path("argb_out.bmp"), 5);
-  EXPECT_EQ(file.bitsPerPixel, 32u);
-  EXPECT_EQ(file.compression, 0u);
-  EXPECT_EQ(file.bytes.size(), 74u + 512 + 128 + 32 + 8 + 4);  // down to 1 x 1
-  ASSERT_EQ(file.levels.size(), 5u);
-  EXPECT_EQ(file.levels[0].pixels, testimg::FlipVertically(WithAlpha(picture, grey)).pixels);
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(DXTextureTest, BmpWithoutAlphaMapIsOpaqueAndFlipped) {

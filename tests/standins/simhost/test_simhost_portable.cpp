@@ -40,6 +40,32 @@ TEST(TooltipFormat, InsertsAndEscapes) {
   EXPECT_EQ(simhost::FormatTooltip(nullptr, args), "");
 }
 
+TEST(Scenario, HashStartsACommentOnlyAtTheStartOfAWord) {
+  std::vector<simhost::ScenarioLine> lines;
+  std::string error;
+  ASSERT_TRUE(simhost::ParseScenario(
+      "click KX155#2 10 20 left #second copy\ntooltip G#1 1 2#3 # note\n#all\n  # too\n", &lines,
+      &error));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0].words, ElementsAre("click", "KX155#2", "10", "20", "left"));
+  EXPECT_EQ(lines[0].text, "click KX155#2 10 20 left");
+  EXPECT_THAT(lines[1].words, ElementsAre("tooltip", "G#1", "1", "2#3"));
+}
+
+TEST(Scenario, QuotedWordsTakeLineBreakQuoteAndBackslashEscapes) {
+  std::vector<simhost::ScenarioLine> lines;
+  std::string error;
+  ASSERT_TRUE(simhost::ParseScenario(
+      "expect tooltip G 1 2 \"Two\\nlines \\\"quoted\\\" # kept\"\n"
+      "simfolder \"C:\\sim\\FS9\" \"a\\\\b\" \"\\x\"\n",
+      &lines, &error))
+      << error;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].words.back(), "Two\nlines \"quoted\" # kept");
+  // Other backslashes stay, so Windows paths need no doubling.
+  EXPECT_THAT(lines[1].words, ElementsAre("simfolder", "C:\\sim\\FS9", "a\\b", "\\x"));
+}
+
 TEST(Scenario, SplitsWordsAndRejectsBrokenLines) {
   std::vector<simhost::ScenarioLine> lines;
   std::string error;
@@ -52,6 +78,9 @@ TEST(Scenario, SplitsWordsAndRejectsBrokenLines) {
   EXPECT_THAT(lines[1].words, ElementsAre("expect", "tooltip", "G", "1", "2", "A (B)"));
   EXPECT_FALSE(simhost::ParseScenario("ok\nnamed \"x 1\n", &lines, &error));
   EXPECT_THAT(error, HasSubstr("line 2"));
+  EXPECT_FALSE(simhost::ParseScenario("echo \"ends in \\\"\n", &lines, &error))
+      << "an escaped quote does not close the word";
+  EXPECT_THAT(error, HasSubstr("line 1"));
   long long v = 0;
   EXPECT_TRUE(simhost::ParseInt("0x101A3", &v));
   EXPECT_EQ(v, 0x101A3);
