@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "wave_format_check.h"
+
 namespace {
 
 uint32_t Le32(const unsigned char* p) {
@@ -21,15 +23,15 @@ int ParseWaveImage(const void* image, size_t imageSize, WaveImageParts* out) {
   const unsigned char* p = static_cast<const unsigned char*>(image);
   if (!IdIs(p, "RIFF") || !IdIs(p + 8, "WAVE")) return 0;
   // The RIFF size counts from byte 8; a size claiming more than the image holds is cut short.
-  uint64_t end = uint64_t(Le32(p + 4)) + 8;
-  if (end > imageSize) end = imageSize;
+  const uint64_t formEnd = uint64_t(Le32(p + 4)) + 8;
+  const uint64_t end = formEnd < imageSize ? formEnd : imageSize;
   bool haveFormat = false, haveData = false;
   uint64_t pos = 12;
   while (pos + 8 <= end) {
     const unsigned char* chunk = p + pos;
     const uint64_t size = Le32(chunk + 4);
     const uint64_t body = pos + 8;
-    const bool fits = size <= end - body;
+    const bool fits = wave_check::ChunkInside(body, size, formEnd, imageSize);
     if (!haveFormat && IdIs(chunk, "fmt ")) {
       if (!fits || size < kMinFormat) return 0;
       out->format = chunk + 8;

@@ -7,6 +7,7 @@
 
 #include "frame/host_env.h"
 #include "sounds/wave_image.h"
+#include "wave_format_check.h"
 
 namespace {
 
@@ -83,9 +84,10 @@ bool WavePlayerFill(IDirectSoundBuffer* buffer, const WaveImageParts& parts) {
 IDirectSoundBuffer* BufferFromImage(const WaveImage& image) {
   WaveImageParts parts = {};
   WaveFormatBytes format;
-  // DirectSound refuses empty buffers; an empty "data" chunk is no sound.
-  if (!ParseWaveImage(image.bytes, image.size, &parts) || parts.dataSize == 0 ||
-      !BuildWaveFormat(parts, &format))
+  // DirectSound gets only what it can take: an absurd format would fault inside it on Play.
+  if (!ParseWaveImage(image.bytes, image.size, &parts) || !BuildWaveFormat(parts, &format) ||
+      wave_check::FormatProblem(wave_check::ReadFormat(parts.format, parts.formatSize)) ||
+      wave_check::DataProblem(parts.dataSize))
     return nullptr;
   DSBUFFERDESC desc = {};
   desc.dwSize = sizeof desc;

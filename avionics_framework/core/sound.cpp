@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "settings.h"
+#include "wave_format_check.h"
 
 SoundSet g_soundSet;
 
@@ -39,6 +40,10 @@ bool ReadFormat(HMMIO io, const MMCKINFO& riff, WaveFormat& out) {
         fmt.cksize < 18u + extra)
       return false;
   }
+  // DirectSound gets only what it can take: an absurd format would fault inside it on Play.
+  if (wave_check::FormatProblem(
+          wave_check::ReadFormat(reinterpret_cast<const unsigned char*>(&pcm), sizeof pcm)))
+    return false;
   out.format = static_cast<WAVEFORMATEX*>(std::calloc(1, sizeof(WAVEFORMATEX) + extra));
   if (!out.format) return false;
   std::memcpy(out.format, &pcm, 16);
@@ -64,7 +69,9 @@ IDirectSoundBuffer* BufferFromWave(const void* data, DWORD size) {
       ReadFormat(io, riff, format) &&
       mmioSeek(io, riff.dwDataOffset + sizeof(FOURCC), SEEK_SET) != -1 &&
       mmioDescend(io, &chunk, &riff, MMIO_FINDCHUNK) == MMSYSERR_NOERROR &&
-      chunk.dwDataOffset <= size && chunk.cksize <= size - chunk.dwDataOffset) {  // all there
+      wave_check::ChunkInside(chunk.dwDataOffset, chunk.cksize,
+                              uint64_t(riff.dwDataOffset) + riff.cksize, size) &&
+      !wave_check::DataProblem(chunk.cksize)) {
     DSBUFFERDESC desc = {};
     desc.dwSize = sizeof desc;
     desc.dwFlags = DSBCAPS_STATIC | DSBCAPS_CTRLVOLUME;

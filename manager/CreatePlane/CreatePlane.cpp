@@ -6,6 +6,7 @@
 #include "BitmapCut.h"
 #include "DXTexture.h"
 #include "FolderFiles.h"
+#include "IniDocument.h"
 #include "ManagerApp.h"
 #include "ReportError.h"
 #include "ShellFileOp.h"
@@ -52,6 +53,27 @@ bool AnswersUsable(const AircraftRecord& record, const FltsimEntry& entry) {
     return false;
   for (int i = 0; i < kMaxTextures && !record.textures[i].file.IsEmpty(); ++i)
     if (!AcceptFolderName("texture file", record.textures[i].file)) return false;
+  return true;
+}
+
+// A new variation is completed from fltsim.0 and added to the file: without a first variation,
+// or in a file the manager cannot change, the result would be unusable. Tells the user why.
+bool AircraftCfgTakesNewVariation(int s, int variations) {
+  const CString& folder = App().records[s].templateStrings[1];
+  IniDocument cfg;
+  CString why;
+  if (!LoadAircraftCfgForChange(AircraftCfgPath(s), &cfg, &why)) {
+    AfxMessageBox("A variation cannot be added to the aircraft.cfg of " + folder + ": " + why + ".",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (variations == 0) {
+    AfxMessageBox("The aircraft.cfg of " + folder +
+                      " has no [fltsim.0] section with a title. A new variation is made from the "
+                      "aircraft's first one, so none can be made here.",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
   return true;
 }
 
@@ -158,7 +180,7 @@ BOOL CreatePlane::MakeTextures(const CString& folder) {
   return ok;
 }
 
-BOOL CreatePlane::WriteVariation(const CString& textureName, bool reuseTexture) {
+BOOL CreatePlane::WriteVariation(const CString& textureName, bool reuseTexture, CString* why) {
   ManagerApp& app = App();
   AircraftRecord& record = app.records[app.selectedAircraft];
   if (record.fltsimCount == 0) return FALSE;
@@ -171,7 +193,7 @@ BOOL CreatePlane::WriteVariation(const CString& textureName, bool reuseTexture) 
   }
   e.Title = f.Title + " " + textureName;
   e.texture = reuseTexture ? e.atc_id : textureName;
-  return WriteAircraftCfg(app.selectedAircraft);
+  return WriteAircraftCfg(app.selectedAircraft, why);
 }
 
 bool EmptyWorkFolder() { return DeleteFilesIn(WorkFolder()); }
@@ -183,8 +205,9 @@ CreateResult CreateVariation(bool modify, bool reuseTexture, CreationProgress* p
   AircraftRecord& record = app.records[s];
   CWaitCursor wait;
   CreateResult result = CreateResult::kCreated;
+  CString why;
   if (modify) {
-    if (!WriteAircraftCfg(s)) result = CreateResult::kWriteFailed;
+    if (!WriteAircraftCfg(s, &why)) result = CreateResult::kWriteFailed;
   } else {
     if (record.fltsimCount >= kMaxVariations) {
       CString text;
@@ -195,7 +218,8 @@ CreateResult CreateVariation(bool modify, bool reuseTexture, CreationProgress* p
     }
     const int n = record.fltsimCount;
     FltsimEntry& entry = record.variations[n];
-    if (!AnswersUsable(record, entry)) return CreateResult::kRefused;
+    if (!AnswersUsable(record, entry) || !AircraftCfgTakesNewVariation(s, n))
+      return CreateResult::kRefused;
     const CString aircraftPath = AircraftPath(s);
     // Named once: the folder made below must not push the entry's name on to the next number.
     const CString name =
@@ -215,14 +239,15 @@ CreateResult CreateVariation(bool modify, bool reuseTexture, CreationProgress* p
         return CreateResult::kTexturesFailed;
       }
     }
-    if (!creation.WriteVariation(name, reuseTexture)) {
+    if (!creation.WriteVariation(name, reuseTexture, &why)) {
       result = CreateResult::kWriteFailed;
       record.fltsimCount = static_cast<uint16_t>(n);
       if (!reuseTexture) RemoveFolderWithFiles(TextureFolderPath(aircraftPath, name));
     }
   }
   if (result == CreateResult::kWriteFailed) {
-    AfxMessageBox("The aircraft.cfg of " + record.templateStrings[1] + " could not be written.",
+    AfxMessageBox("The aircraft.cfg of " + record.templateStrings[1] +
+                      " could not be written: " + why + ". It was left as it was.",
                   MB_OK | MB_ICONEXCLAMATION);
   }
   EmptyWorkFolder();

@@ -30,8 +30,8 @@ class CreatePlane {
   BOOL MakeTextures(const CString& folder);
   // Completes the new entry (the last one) from fltsim.0 with the given texture-folder name
   // and writes every variation of the selected aircraft; FALSE when aircraft.cfg cannot be
-  // written.
-  BOOL WriteVariation(const CString& textureName, bool reuseTexture);
+  // written (why, when given, says what happened; the file is left as it was).
+  BOOL WriteVariation(const CString& textureName, bool reuseTexture, CString* why = nullptr);
   // One rectangle of a loaded template (a DIB section) as a 24-bit BMP file.
   static BOOL CutTexture(const CString& outputPath, int width, int height, HBITMAP templateBitmap,
                          int left, int top);

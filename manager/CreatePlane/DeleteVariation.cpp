@@ -37,17 +37,20 @@ DeleteResult DeleteVariation(int s, int v) {
   AircraftRecord& record = app.records[s];
   if (v < 1 || v >= record.fltsimCount) return DeleteResult::kNothing;
 
-  const CString cfgPath = AircraftPath(s) + "\\aircraft.cfg";
+  const CString cfgPath = AircraftCfgPath(s);
   IniDocument cfg;
+  CString why;
   DeleteResult result;
-  if (!cfg.Load(cfgPath.str())) {
+  if (!LoadAircraftCfgForChange(cfgPath, &cfg, &why)) {
     result = DeleteResult::kCfgFailed;
   } else {
     ShiftVariationsDown(cfg, v);
-    result = cfg.Save(cfgPath.str()) ? RemoveTextureFolder(record, s, v) : DeleteResult::kCfgFailed;
+    result = SaveAircraftCfg(cfgPath, cfg, &why) ? RemoveTextureFolder(record, s, v)
+                                                 : DeleteResult::kCfgFailed;
   }
   if (result == DeleteResult::kCfgFailed)
-    AfxMessageBox("The aircraft.cfg of " + record.templateStrings[1] + " could not be changed.",
+    AfxMessageBox("The aircraft.cfg of " + record.templateStrings[1] +
+                      " could not be changed: " + why + ". It was left as it was.",
                   MB_OK | MB_ICONEXCLAMATION);
   ReadAircraftCfg(record.templateStrings[1], s);
   return result;

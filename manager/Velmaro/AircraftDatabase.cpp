@@ -1,6 +1,7 @@
 #include "AircraftDatabase.h"
 
 #include "AircraftFiles.h"
+#include "FolderFiles.h"
 #include "IniDocument.h"
 #include "ManagerApp.h"
 #include "ShellFileOp.h"
@@ -80,13 +81,35 @@ BOOL ReadAircraftCfg(const CString& folderName, int index) {
   return TRUE;
 }
 
-BOOL WriteAircraftCfg(int index) {
-  const CString cfg = AircraftPath(index) + "\\aircraft.cfg";
-  IniDocument doc;
+CString AircraftCfgPath(int index) { return AircraftPath(index) + "\\aircraft.cfg"; }
+
+BOOL LoadAircraftCfgForChange(const CString& path, IniDocument* doc, CString* why) {
   // An existing file that cannot be read must not be replaced by the variations alone.
-  if (!doc.Load(cfg.str()) && GetFileAttributesA(cfg) != INVALID_FILE_ATTRIBUTES) return FALSE;
+  if (!doc->Load(path.str()) && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) {
+    if (why) *why = "it cannot be read: " + SystemErrorText(GetLastError());
+    return FALSE;
+  }
+  // Written back as 8-bit text its sections would be unreadable to the simulator.
+  if (doc->IsUtf16()) {
+    if (why) *why = "it is saved as Unicode (UTF-16) text, which the manager does not change";
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL SaveAircraftCfg(const CString& path, const IniDocument& doc, CString* why) {
+  const std::string text = doc.Text();
+  if (ReplaceFileBytes(path, text.data(), text.size())) return TRUE;
+  if (why) *why = SystemErrorText(GetLastError());
+  return FALSE;
+}
+
+BOOL WriteAircraftCfg(int index, CString* why) {
+  const CString cfg = AircraftCfgPath(index);
+  IniDocument doc;
+  if (!LoadAircraftCfgForChange(cfg, &doc, why)) return FALSE;
   WriteVariations(doc, App().records[index]);
-  return doc.Save(cfg.str());
+  return SaveAircraftCfg(cfg, doc, why);
 }
 
 CString AircraftPath(int index) {

@@ -6,6 +6,8 @@
 
 #include "AircraftRecord.h"
 
+class IniDocument;
+
 // Frees the record array (if any) and allocates kMaxAircraftTypes empty records.
 void AllocateRecords();
 void FreeRecords();
@@ -19,9 +21,19 @@ void BuildDatabase();
 BOOL ReadAircraftCfg(const CString& folderName, int index);
 
 // Writes variations 0 .. fltsimCount - 1 of record `index` as its aircraft.cfg's fltsim
-// sections; nothing else in the file changes. FALSE when the file cannot be written.
-BOOL WriteAircraftCfg(int index);
+// sections; nothing else in the file changes, and key lines whose value is unchanged stay byte
+// for byte. The file is replaced in one step, so a failed write leaves it as it was. FALSE when
+// the file cannot be read, is Unicode text or cannot be written; `why` (when given) then says
+// what happened, as a phrase ("it is saved as Unicode ...", or the system's error text).
+BOOL WriteAircraftCfg(int index, CString* why = nullptr);
 
+// The steps of every change to an aircraft.cfg: the file read for a change (FALSE when it
+// exists but cannot be read, or holds Unicode text) and the changed text put in its place.
+BOOL LoadAircraftCfgForChange(const CString& path, IniDocument* doc, CString* why);
+BOOL SaveAircraftCfg(const CString& path, const IniDocument& doc, CString* why);
+
+// aircraftFolder\<templateStrings[1]>\aircraft.cfg of record `index`.
+CString AircraftCfgPath(int index);
 // aircraftFolder\<templateStrings[1]> of record `index`.
 CString AircraftPath(int index);
 // The folder a texture value names in an aircraft's folder: "texture.<value>", or the

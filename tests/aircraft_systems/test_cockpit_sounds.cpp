@@ -160,6 +160,21 @@ TEST_F(CockpitSoundsTest, LoadsFromResourceFirstThenFromTheSoundFolder) {
   for (const std::string& f : written) EXPECT_TRUE(DeleteFileA(f.c_str())) << f;
 }
 
+TEST_F(CockpitSoundsTest, AbsurdFormatsAndACutRiffNeverReachTheDevice) {
+  Load();
+  ASSERT_TRUE(WavePlayerReady());
+  const int before = WavePlayerLiveSounds();
+  // The same images the avionics sound layer refuses (absurd_waves.rc), as resources and files.
+  for (const char* name :
+       {"ABSURD_RATE", "ABSURD_CHANNELS", "ABSURD_ALIGN", "ABSURD_BYTE_RATE", "RIFF_CUTS_DATA"})
+    EXPECT_EQ(WavePlayerLoad(name), nullptr) << name;
+  WaveBytes rate;
+  rate.Chunk("fmt ", PcmFormat(2, 0x80000000u, 16)).Chunk("data", Samples(64, 0));
+  Write("RATE.WAV", RiffWave(rate));
+  EXPECT_EQ(WavePlayerLoad("RATE.WAV"), nullptr);
+  EXPECT_EQ(WavePlayerLiveSounds(), before);
+}
+
 TEST_F(CockpitSoundsTest, WithoutTheFolderOnlyResourcesLoadAndNullSoundsAreSkipped) {
   RemoveDirectoryA(folder.c_str());
   Load();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sounds/wave_image.h"
+#include "wave_format_check.h"
 #include "wave_bytes.h"
 
 namespace {
@@ -114,6 +115,66 @@ TEST(BuildWaveFormat, WidensAndCarriesExtraBytesOnlyWhenTheyFit) {
     EXPECT_EQ(f.bytes[16] | f.bytes[17] << 8, int(c.cbSize));
     EXPECT_EQ(std::memcmp(f.bytes + 18, c.fmt.data() + 18, c.cbSize), 0);
   }
+}
+
+TEST(WaveFormatCheck, TakesWhatDirectSoundTakesAndNothingAbsurd) {
+  using wave_check::Format;
+  const struct {
+    const char* what;
+    Format f;
+    bool ok;
+  } cases[] = {
+      {"8-bit mono", {1, 1, 8000, 8000, 1, 8}, true},
+      {"16-bit stereo 44.1 kHz", {1, 2, 44100, 176400, 4, 16}, true},
+      {"24-bit 7.1", {1, 8, 48000, 1152000, 24, 24}, true},
+      {"float stereo", {3, 2, 48000, 384000, 8, 32}, true},
+      {"extensible 16-bit mono", {0xFFFE, 1, 8000, 16000, 2, 16}, true},
+      {"IMA ADPCM", {0x11, 1, 8000, 4055, 256, 4}, true},
+      {"lowest rate", {1, 1, 100, 100, 1, 8}, true},
+      {"highest rate", {1, 1, 200000, 200000, 1, 8}, true},
+      {"rate 2^31", {1, 1, 0x80000000u, 0x80000000u, 1, 8}, false},
+      {"rate 0", {1, 1, 0, 0, 1, 8}, false},
+      {"rate 99", {1, 1, 99, 99, 1, 8}, false},
+      {"rate above the maximum", {1, 1, 200001, 200001, 1, 8}, false},
+      {"65535 channels", {1, 65535, 8000, 524280000, 65535, 8}, false},
+      {"no channels", {1, 0, 8000, 0, 0, 8}, false},
+      {"nine channels", {1, 9, 8000, 72000, 9, 8}, false},
+      {"block align 3 for 16-bit stereo", {1, 2, 8000, 24000, 3, 16}, false},
+      {"byte rate 1", {1, 1, 8000, 1, 1, 8}, false},
+      {"bits 0 (a 14-byte PCM format)", {1, 1, 8000, 8000, 1, 0}, false},
+      {"bits 12", {1, 1, 8000, 12000, 2, 12}, false},
+      {"float of 16 bits", {3, 1, 8000, 16000, 2, 16}, false},
+      {"tag 0", {0, 1, 8000, 8000, 1, 8}, false},
+      {"ADPCM without a block", {0x11, 1, 8000, 4055, 0, 4}, false},
+      {"ADPCM byte rate above a block per sample", {0x11, 1, 8000, 0xFFFFFFFFu, 256, 4}, false},
+      {"ADPCM block below a sample per channel", {0x11, 2, 8000, 4055, 1, 4}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(wave_check::FormatProblem(c.f) == nullptr, c.ok) << c.what;
+
+  // Read from the chunk's bytes as both layers read them.
+  const std::vector<unsigned char> fmt = PcmFormat(2, 22050, 16);
+  const Format f = wave_check::ReadFormat(fmt.data(), fmt.size());
+  EXPECT_EQ(f.channels, 2);
+  EXPECT_EQ(f.samplesPerSec, 22050u);
+  EXPECT_EQ(f.avgBytesPerSec, 88200u);
+  EXPECT_EQ(f.blockAlign, 4);
+  EXPECT_EQ(f.bitsPerSample, 16);
+  EXPECT_EQ(wave_check::ReadFormat(fmt.data(), 14).bitsPerSample, 0);
+
+  EXPECT_NE(wave_check::DataProblem(0), nullptr);
+  EXPECT_NE(wave_check::DataProblem(3), nullptr);
+  EXPECT_EQ(wave_check::DataProblem(4), nullptr);
+  EXPECT_NE(wave_check::DataProblem(0x10000000u), nullptr);
+}
+
+TEST(WaveFormatCheck, AChunkMustLieInsideTheRiffFormAndTheImage) {
+  // body offset, size, form end, image size
+  EXPECT_TRUE(wave_check::ChunkInside(44, 8, 52, 52));
+  EXPECT_FALSE(wave_check::ChunkInside(44, 8, 48, 52));   // the RIFF size cuts into it
+  EXPECT_FALSE(wave_check::ChunkInside(44, 8, 100, 50));  // the image ends inside it
+  EXPECT_TRUE(wave_check::ChunkInside(44, 8, 100, 52));
+  EXPECT_FALSE(wave_check::ChunkInside(60, 0, 52, 100));
+  EXPECT_FALSE(wave_check::ChunkInside(44, 0xFFFFFFFFull, 0x100000007ull, 0x100000007ull - 1));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -313,4 +314,158 @@ TEST_F(DeletionTest, AHalfWayDeleteStillRebuildsTheRecord) {
   EXPECT_EQ(Record().variations[2].Title, "Velmaro 64 N3");
   EXPECT_EQ(Record().variations[3].Title, "Velmaro 64 N4");
   EXPECT_EQ(Record().variations[1].ui_variation, "Edited");
+}
+
+// Failing disks and files the manager must not change -----------------------------------------
+
+namespace {
+
+// A disk that fills up: half of the block reaches the file, then the write fails as on a full
+// disk.
+BOOL WINAPI DiskFullHalfWay(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD written,
+                            LPOVERLAPPED overlapped) {
+  WriteFile(file, bytes, count / 2, written, overlapped);
+  SetLastError(ERROR_DISK_FULL);
+  return FALSE;
+}
+
+struct FullDisk {
+  FullDisk() : old(SetFileBlockWriter(DiskFullHalfWay)) {}
+  ~FullDisk() { SetFileBlockWriter(old); }
+  FileBlockWriter old;
+};
+
+std::string Utf16(const std::string& text) {
+  std::string out = "\xFF\xFE";
+  for (char c : text) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(DeletionTest, AFullDiskLeavesAircraftCfgByteForByte) {
+  TextureRegionStruct copyOnly[] = {MakeRegion("glass.dat", 0, 0, 0, 0, 0, 1)};
+  WriteTypes(copyOnly, 1);
+  const std::string before = ReadText(cfgPath);
+  const std::vector<std::string> filesBefore = List(aircraft);
+  const struct {
+    const char* what;
+    std::function<bool()> fails;
+  } steps[] = {
+      {"modify",
+       [&] {
+         Record().variations[1].ui_variation = "Crimson";
+         return CreateVariation(true, false, nullptr) == CreateResult::kWriteFailed;
+       }},
+      {"create with textures",
+       [&] {
+         Answer("N8", "Full");
+         return CreateVariation(false, false, nullptr) == CreateResult::kWriteFailed;
+       }},
+      {"create on a reused texture",
+       [&] {
+         Answer("N1", "Full");
+         return CreateVariation(false, true, nullptr) == CreateResult::kWriteFailed;
+       }},
+      {"delete", [&] { return DeleteVariation(0, 2) == DeleteResult::kCfgFailed; }},
+  };
+  for (const auto& step : steps) {
+    Load();
+    boxes.clear();
+    {
+      FullDisk full;
+      EXPECT_TRUE(step.fails()) << step.what;
+    }
+    EXPECT_EQ(ReadText(cfgPath), before) << step.what;
+    EXPECT_EQ(List(aircraft), filesBefore) << step.what << ": no new file stays behind";
+    ASSERT_EQ(boxes.size(), 1u) << step.what;
+    EXPECT_NE(boxes[0].text.find(": "), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("It was left as it was."), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text.find(".."), std::string::npos) << boxes[0].text;
+    Load();
+    EXPECT_EQ(Record().fltsimCount, 5) << step.what;
+  }
+  // The same steps on a disk with room succeed.
+  Load();
+  Answer("N8", "Room");
+  EXPECT_EQ(CreateVariation(false, false, nullptr), CreateResult::kCreated);
+}
+
+TEST_F(CreationTest, AReplacementThatCannotTakeThePlaceKeepsTheOriginal) {
+  const std::string before = ReadText(cfgPath);
+  // Another program holds the file open (and does not let it be deleted or renamed).
+  HANDLE held = CreateFileA(cfgPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Record().variations[1].ui_variation = "Crimson";
+  CString why;
+  EXPECT_FALSE(WriteAircraftCfg(0, &why));
+  EXPECT_FALSE(why.IsEmpty());
+  CloseHandle(held);
+  EXPECT_EQ(ReadText(cfgPath), before);
+  EXPECT_EQ(List(aircraft), (std::vector<std::string>{"aircraft.bak", "aircraft.cfg", "texture",
+                                                      "texture.N1", "texture.n1 (2)"}));
+}
+
+TEST_F(CreationTest, ANewVariationIsRefusedWithoutAFirstOneOrInUnicodeText) {
+  const struct {
+    const char* what;
+    std::string cfg;
+    const char* told;
+  } cases[] = {
+      {"empty file", "", "has no [fltsim.0] section"},
+      {"no fltsim.0", "[General]\r\natc_type=VELMARO\r\n[fltsim.1]\r\ntitle=Orphan\r\n",
+       "has no [fltsim.0] section"},
+      {"UTF-16", Utf16(kCfg), "Unicode (UTF-16)"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteFileBytes(cfgPath, std::vector<uint8_t>(c.cfg.begin(), c.cfg.end())));
+    Load();
+    const std::vector<std::string> filesBefore = List(aircraft);
+    boxes.clear();
+    Answer("N5", "Nowhere");
+    EXPECT_EQ(CreateVariation(false, false, nullptr), CreateResult::kRefused) << c.what;
+    ASSERT_EQ(boxes.size(), 1u) << c.what;
+    EXPECT_NE(boxes[0].text.find(c.told), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(ReadText(cfgPath), c.cfg) << c.what;
+    EXPECT_EQ(List(aircraft), filesBefore) << c.what;
+    EXPECT_EQ(Record().fltsimCount, 0) << c.what;
+  }
+  // Nor is a Unicode file rewritten by a modification.
+  boxes.clear();
+  EXPECT_EQ(CreateVariation(true, false, nullptr), CreateResult::kWriteFailed);
+  EXPECT_EQ(ReadText(cfgPath), Utf16(kCfg));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("Unicode (UTF-16)"), std::string::npos) << boxes[0].text;
+}
+
+TEST_F(CreationTest, UnchangedKeyLinesAndQuotedValuesSurviveEverySave) {
+  const std::string cfg =
+      "[fltsim.0]\r\ntitle = Velmaro 64\r\nsim=cvt64\r\ntexture=\r\natc_id=\"\"N64\"\"\r\n"
+      "ui_variation=Factory\r\ndescription=A long text that ends in a blank \r\n\r\n"
+      "[General]\r\natc_type=VELMARO\r\n";
+  ASSERT_TRUE(WriteTextFile(cfgPath, cfg.c_str()));
+  Load();
+  EXPECT_EQ(CreateVariation(true, false, nullptr), CreateResult::kCreated);
+  // The first save adds the keys the section lacked (empty); every line it had stays as it was.
+  const std::string first = ReadText(cfgPath);
+  const size_t added = first.find("model=\r\n");
+  ASSERT_NE(added, std::string::npos);
+  EXPECT_EQ(first.substr(0, added), cfg.substr(0, added));
+  EXPECT_EQ(first.substr(first.size() - 32), cfg.substr(cfg.size() - 32));
+  for (int save = 0; save < 3; ++save) {
+    Load();
+    EXPECT_EQ(CreateVariation(true, false, nullptr), CreateResult::kCreated);
+  }
+  EXPECT_EQ(ReadText(cfgPath), first);
+  Load();
+  EXPECT_EQ(Record().variations[0].atc_id, "\"N64\"");
+  Record().variations[0].ui_variation = " Spaced ";
+  EXPECT_EQ(CreateVariation(true, false, nullptr), CreateResult::kCreated);
+  Load();
+  EXPECT_EQ(Record().variations[0].ui_variation, " Spaced ");
+  EXPECT_NE(ReadText(cfgPath).find("\r\ntitle = Velmaro 64\r\n"), std::string::npos);
 }

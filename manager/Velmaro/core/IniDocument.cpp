@@ -56,6 +56,26 @@ std::string OneLine(const std::string& s) {
   return out;
 }
 
+// The value as it must stand in the file to be read back unchanged: blanks at its ends would be
+// dropped and enclosing quotes removed by the reader, so such a value is quoted once more.
+std::string StoredValue(const std::string& value) {
+  const std::string v = OneLine(value);
+  if (v.empty()) return v;
+  const bool blankEnd = IsBlank(v.front()) || IsBlank(v.back());
+  const bool enclosed = v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0];
+  return blankEnd || enclosed ? "\"" + v + "\"" : v;
+}
+
+// The part of a key line up to where its value starts: the key's own spelling, the '=' and
+// the blanks around it.
+std::string KeyPrefix(const std::string& line) {
+  size_t at = line.find('=');
+  if (at == std::string::npos) return line + "=";
+  ++at;
+  while (at < line.size() && IsBlank(line[at])) ++at;
+  return line.substr(0, at);
+}
+
 }  // namespace
 
 bool IniDocument::Load(const std::string& path) {
@@ -67,20 +87,13 @@ bool IniDocument::Load(const std::string& path) {
   return true;
 }
 
-bool IniDocument::Save(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  std::string text = Text();
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
-}
-
 void IniDocument::SetText(const std::string& text) {
   lines_.clear();
   // A UTF-8 mark (an editor's addition) is kept in front of the text, not in the first line.
   static const char kUtf8Mark[] = "\xEF\xBB\xBF";
   mark_ = text.compare(0, 3, kUtf8Mark) == 0 ? kUtf8Mark : "";
+  utf16_ = text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0 ||
+           text.find('\0') != std::string::npos;
   size_t start = mark_.size();
   while (start < text.size()) {
     size_t i = start;
@@ -169,18 +182,17 @@ void IniDocument::Set(const std::string& section, const std::string& key,
                       const std::string& value) {
   const std::string eol = LineEnding();
   const std::string k = OneLine(TrimBlanks(key));
-  const std::string v = OneLine(value);
+  const std::string v = StoredValue(value);
   Range r;
   if (!FindSection(section, &r)) {
     AppendSection(section, {Line{k + "=" + v, eol}});
     return;
   }
   size_t at;
-  if (FindKey(r, key, &at, nullptr)) {
-    // Keep the key's own spelling, as the system does.
-    std::string text = lines_[at].text;
-    std::string oldKey = TrimBlanks(text.substr(0, text.find('=')));
-    lines_[at].text = oldKey + "=" + v;
+  std::string old;
+  if (FindKey(r, key, &at, &old)) {
+    if (old == OneLine(value)) return;  // unchanged: the line stays as it is
+    lines_[at].text = KeyPrefix(lines_[at].text) + v;
     return;
   }
   size_t insertAt = r.header + 1;

@@ -2,8 +2,9 @@
 // functions read and change it (section and key names ignore case, the first match wins,
 // blanks around names and values are dropped, one pair of enclosing quotes is removed), but
 // every line that is not changed stays byte for byte as it was: comments, blank lines, other
-// sections, other keys and the file's line endings. Values are never cut to a buffer size.
-// Win32-free.
+// sections, other keys, keys set to the value they already hold, and the file's line endings.
+// A value is written so that it reads back as it was given. Values are never cut to a buffer
+// size. Win32-free; the caller writes Text() to disk.
 #pragma once
 
 #include <string>
@@ -13,11 +14,12 @@ class IniDocument {
  public:
   // False when the file cannot be opened; the document is then empty.
   bool Load(const std::string& path);
-  // Writes the whole text; false when the file cannot be written completely.
-  bool Save(const std::string& path) const;
 
   void SetText(const std::string& text);
   std::string Text() const;
+  // True for UTF-16 text (a byte-order mark, or NUL bytes, which no 8-bit text holds): its
+  // names cannot be found and 8-bit lines must not be added to it.
+  bool IsUtf16() const { return utf16_; }
 
   bool HasSection(const std::string& section) const;
   // True when the key exists in the section (its value may be empty).
@@ -25,9 +27,12 @@ class IniDocument {
   // The value, or the default when the key or the section is missing.
   std::string Get(const std::string& section, const std::string& key,
                   const std::string& defaultValue = std::string()) const;
-  // Replaces the key's value in place, or adds the key after the section's last non-blank
-  // line, or adds the section at the end of the file. Line breaks in the value become blanks,
-  // so a value can never start a line of its own.
+  // Replaces the key's value in place (keeping the line's spelling and spacing up to the
+  // value; a key that already holds the value keeps its line as it is), or adds the key after
+  // the section's last non-blank line, or adds the section at the end of the file. A value
+  // with blanks at either end, or one enclosed in quotes, is written in quotes so that reading
+  // gives it back whole. Line breaks in the value become blanks, so a value can never start a
+  // line of its own.
   void Set(const std::string& section, const std::string& key, const std::string& value);
 
   // The section's lines after its header up to the next header, without line endings.
@@ -58,5 +63,6 @@ class IniDocument {
   void AppendSection(const std::string& section, const std::vector<Line>& body);
 
   std::string mark_;  // a UTF-8 byte-order mark the file began with
+  bool utf16_ = false;
   std::vector<Line> lines_;
 };

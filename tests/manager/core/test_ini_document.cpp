@@ -74,7 +74,7 @@ TEST(IniDocument, SetChangesOnlyTheLineItConcerns) {
   EXPECT_EQ(d.Text(),
             "// made by hand\r\n"
             "[fltsim.0]\r\n"
-            "Title=New\r\n"
+            "Title = New\r\n"
             "keep=me\r\n"
             "added=v\r\n"
             "\r\n"
@@ -123,4 +123,53 @@ TEST(IniDocument, AByteOrderMarkIsKeptButDoesNotHideTheFirstSection) {
   EXPECT_EQ(d.Get("fltsim.0", "title"), "A");
   d.Set("fltsim.0", "title", "B");
   EXPECT_EQ(d.Text(), "\xEF\xBB\xBF[fltsim.0]\r\ntitle=B\r\n");
+}
+
+TEST(IniDocument, ValuesSurviveRoundTripsAndUnchangedLinesStayByteForByte) {
+  const std::string original =
+      "[fltsim.0]\r\n"
+      "title = Velmaro 64\r\n"
+      "atc_id=\"\"x\"\"\r\n"
+      "description=A long text \r\n"
+      "ui_type =\t V64\r\n";
+  IniDocument d = Doc(original);
+  // Writing back what was read changes nothing, however often.
+  for (int save = 0; save < 3; ++save) {
+    for (const char* key : {"title", "atc_id", "description", "ui_type"}) {
+      const std::string v = d.Get("fltsim.0", key);
+      d.SetText(d.Text());
+      d.Set("fltsim.0", key, v);
+    }
+  }
+  EXPECT_EQ(d.Text(), original);
+  EXPECT_EQ(d.Get("fltsim.0", "atc_id"), "\"x\"");
+
+  // A changed value keeps the line's spelling and spacing and reads back exactly as given.
+  const char* values[] = {"plain", " lead", "trail ", "\"q\"", "'s'", "\"\"x\"\"",
+                          "",      "a\"",   "\"",     "'",     "  ",  "\"mixed'"};
+  for (const char* v : values) {
+    d.Set("fltsim.0", "title", v);
+    IniDocument reread = Doc(d.Text());
+    EXPECT_EQ(reread.Get("fltsim.0", "title", "missing"), v) << "[" << v << "]";
+    d.Set("fltsim.0", "added", v);
+    EXPECT_EQ(Doc(d.Text()).Get("fltsim.0", "added", "missing"), v) << "[" << v << "]";
+  }
+  d.Set("fltsim.0", "title", "New");
+  EXPECT_EQ(d.Text().rfind("[fltsim.0]\r\ntitle = New\r\natc_id=", 0), 0u);
+}
+
+TEST(IniDocument, Utf16TextIsRecognised) {
+  const struct {
+    std::string text;
+    bool utf16;
+  } cases[] = {
+      {std::string("\xFF\xFE[\0f\0]\0", 8), true},
+      {std::string("\xFE\xFF\0[\0f\0]", 8), true},
+      {std::string("[\0f\0]\0\r\0\n\0", 10), true},  // no mark
+      {"[fltsim.0]\r\ntitle=A\r\n", false},
+      {"\xEF\xBB\xBF[a]\r\n", false},
+      {"\xFF", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Doc(c.text).IsUtf16(), c.utf16) << c.text.size();
 }
