@@ -6,6 +6,9 @@
 #include <windows.h>
 #include <d3d8.h>
 
+#include "d3dx8math.h"
+#include "d3dx8mesh.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PixelFormat.h"
+
 namespace testimg {
 
 class TestDevice {
@@ -25,6 +27,10 @@ class TestDevice {
   IDirect3D8* d3d_ = nullptr;
   IDirect3DDevice8* device_ = nullptr;
 };
+
+// The device's back buffer 0 as an image (copied through a system-memory surface, so the back
+// buffer need not be lockable); an empty image when that fails.
+texpix::ArgbImage ReadBackBuffer(IDirect3DDevice8* device);
 
 // A test fixture holding one device for the whole test suite.
 class DeviceTest : public ::testing::Test {

@@ -1,0 +1,24 @@
+// The demo aircraft: a low-wing twin with two engine nacelles, three-blade propellers, a
+// cockpit canopy, T-less conventional tail. Nose towards +z, wings along x, up is +y; about
+// 8.3 units long with a span of 10, centred near the origin.
+//
+// Texture layout shared with the textures the generator paints (u, v in 0..1):
+// fuselage texture: cabin windows in the band v 0.30..0.42, the cheat line v 0.46..0.56, the
+// tail colour u < 0.16 and v < 0.42, the registration over u 0.18..0.44, v 0.28..0.40;
+// wing texture: the wing over v 0..0.8, propeller grey v 0.82..0.88, nacelle colour v 0.90..1.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Surfaces.h"
+
+namespace modelgen {
+
+constexpr char kFuselageTexture[] = "cvt64_t.bmp";
+constexpr char kWingTexture[] = "cvt64_wing.bmp";
+
+std::vector<Part> BuildAircraft();
+std::string XFileText(const std::vector<Part>& parts);
+
+}  // namespace modelgen
