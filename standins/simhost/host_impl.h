@@ -120,6 +120,11 @@ struct Host::Impl {
   MOUSECALLBACK mouse_callback{};
   PANELS panels{};
 
+  std::vector<BoxShown> boxes;  // message boxes the gauges showed (message_boxes.cpp)
+  // The registry value "EXE Path" before the scenario set it (scenario_services.cpp).
+  bool exe_path_saved = false, exe_path_had_value = false;
+  std::string exe_path_before;
+
   int gauge_depth = 0;                 // > 0 while gauge code is running
   std::vector<uint32_t> pending_open;  // PANEL_OPEN deliveries waiting for the outermost return
 
@@ -161,6 +166,10 @@ struct Host::Impl {
   // --- rendering (renderer.cpp) ---
   Raster RenderDesign(Instance* inst);  // the gauge in its own pixels
   Raster RenderPlaced(Instance* inst);  // scaled to its placed size
+
+  // --- message boxes and environment (message_boxes.cpp, scenario_services.cpp) ---
+  void AnswerBoxesOf(void* module);  // HMODULE of a gauge library
+  void RestoreSimulatorFolder();
 
   // --- windows (host_windows.cpp) ---
   void CreateHostWindows();

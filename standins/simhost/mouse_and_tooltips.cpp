@@ -38,9 +38,11 @@ bool Host::Mouse(Instance* inst, int x, int y, uint32_t flags) {
 std::string Host::Tooltip(Instance* inst, int x, int y) {
   Impl& I = *impl_;
   if (!inst) return std::string();
-  MouseHit hit;
-  if (!HitTest(inst->header->mouse_rect, x, y, 0, &hit) || !hit.tooltip) return std::string();
-  const MOUSERECT* tip = hit.tooltip;
+  const MOUSERECT* tip = nullptr;
+  // The table is gauge memory: walked under the guard.
+  I.CallIntoGauge(inst->name + " mouse table",
+                  [&] { tip = TooltipAt(inst->header->mouse_rect, x, y); });
+  if (!tip) return std::string();
   const char* format = reinterpret_cast<const char*>(tip->mouse_function);
   auto* margs = static_cast<MOUSE_ARG*>(tip->api_data);
   const int count = margs ? std::min(tip->event_id, 16) : 0;

@@ -21,4 +21,10 @@ struct MouseHit {
 bool HitTest(const MOUSERECT* table, int x, int y, FLAGS32 flags, MouseHit* hit,
              int max_rows = 4096);
 
+// The tooltip row shown at (x, y): the one in effect for the CHILD row there (HitTest); else
+// the first tooltip row that speaks for no CHILD row (a tooltip for its parent's whole area)
+// of the innermost PARENT whose box holds the point. A parent box of size 0 x 0 (the list
+// start of a table without areas) holds every point. nullptr when none.
+const MOUSERECT* TooltipAt(const MOUSERECT* table, int x, int y, int max_rows = 4096);
+
 }  // namespace simhost

@@ -11,9 +11,13 @@ namespace simhost {
 namespace {
 
 const char kHelp[] =
-    "Scenario commands (one a line, '#' comments, \"quotes\" keep blanks):\n"
+    "Scenario commands, one a line. Words split at blanks; a '#' at the start of a word starts a\n"
+    "comment (GAUGE#2 is one word); \"double quotes\" keep blanks, and in them \\n is a line\n"
+    "break, \\\" a quote and \\\\ a backslash (other backslashes stay: \"C:\\FS9\" is a path).\n"
     "  load <lib.gau>                      load a gauge library (bare name: exe folder)\n"
     "  service <QvxSrv.dll>                load a service module (before the gauges)\n"
+    "  sim-folder <folder>                 the simulator's folder: the registry value EXE Path\n"
+    "                                      points at it (made when missing; put back at the end)\n"
     "  place <GAUGE> window <id> at <x> <y> [size <w> <h>] [params <text>]\n"
     "                                      place and install a gauge (GAUGE or lib!GAUGE)\n"
     "  connect                             connect every placed gauge (frames does it too)\n"
@@ -23,7 +27,10 @@ const char kHelp[] =
     "  on-key <event> set <token> <v> | toggle <token> | add <token> <d>\n"
     "  click <GAUGE[#n]> <x> <y> left|right|middle|wheelup|wheeldown|leftrelease|rightrelease|\n"
     "                                      leftdrag|move|repeat (one mouse flag, gauge pixels)\n"
-    "  tooltip <GAUGE[#n]> <x> <y>\n"
+    "  press <key text>                    a key on the pilot's keyboard (\"Ctrl+I\"): the key\n"
+    "                                      commands bound to it through the service module\n"
+    "  tooltip <GAUGE[#n]> <x> <y>         (a tooltip row with no areas after it covers its\n"
+    "                                      parent's whole area)\n"
     "  wait <ms>                           pump window messages (timers) for ms of wall time\n"
     "  window open|close|toggle|show|hide <id>   (show/hide: silently, no gauge call)\n"
     "  window create <id> float|child <title>\n"
@@ -34,6 +41,13 @@ const char kHelp[] =
     "  expect no-key <event> | expect keys <n> | expect window <id> visible|hidden\n"
     "  expect tooltip <GAUGE[#n]> <x> <y> <text> | expect faults <n> | expect writes <name> <n>\n"
     "  expect registered <name> none | expect registered <name> word <i> <int32>\n"
+    "  expect element <GAUGE[#n]> <i> value <v> | value-y <v> | text <text> | hidden | shown\n"
+    "                                      element i of the gauge's element tree (parent before\n"
+    "                                      children, from 0) as last updated: value of a needle,\n"
+    "                                      icon or sprite (x of a slider or moving image), text\n"
+    "                                      of a string, its hidden flag\n"
+    "  expect boxes <n>                    message boxes shown so far (the host answers each\n"
+    "                                      with its default button and logs it)\n"
     "  kill                                pre-kill and disconnect every gauge\n"
     "  with-display <command>              run the command only when host windows exist\n"
     "  echo <text>\n";
@@ -134,6 +148,15 @@ class Runner {
         Fail(host_.LastError());
     } else if (c == "service") {
       if (Need(w, 2) && !host_.LoadServiceModule(w[1])) Fail(host_.LastError());
+    } else if (c == "sim-folder") {
+      if (Need(w, 2) && !host_.SetSimulatorFolder(w[1])) Fail(host_.LastError());
+    } else if (c == "press") {
+      if (!Need(w, 2)) return;
+      const int delivered = host_.PressKey(w[1]);
+      if (delivered < 0)
+        Fail(host_.LastError());
+      else if (delivered == 0)
+        out_("  (no key command is bound to " + w[1] + ")");
     } else if (c == "place") {
       Place(w);
     } else if (c == "connect") {
@@ -332,6 +355,13 @@ class Runner {
       if (got != w[5]) Fail("tooltip is \"" + got + "\", expected \"" + w[5] + "\"");
     } else if (what == "registered") {
       ExpectRegistered(w);
+    } else if (what == "element") {
+      ExpectElement(w);
+    } else if (what == "boxes") {
+      if (!Int(w, 2, &a)) return;
+      if (host_.Boxes().size() != size_t(a))
+        Fail(std::to_string(host_.Boxes().size()) + " message boxes, expected " +
+             std::to_string(a));
     } else if (what == "faults") {
       if (!Int(w, 2, &a)) return;
       if (host_.Faults().size() != size_t(a))
@@ -339,6 +369,34 @@ class Runner {
              std::to_string(a));
     } else {
       Fail("unknown expectation " + what);
+    }
+  }
+
+  // expect element <GAUGE[#n]> <i> value <v> | value-y <v> | text <text> | hidden | shown
+  void ExpectElement(const std::vector<std::string>& w) {
+    long long index = 0;
+    double v = 0;
+    if (!Need(w, 5)) return;
+    Instance* inst = Gauge(w[2]);
+    if (!inst || !Int(w, 3, &index)) return;
+    ElementReading e;
+    if (!host_.ReadElement(inst, int(index), &e)) return Fail(w[2] + " has no element " + w[3]);
+    const std::string& kind = w[4];
+    const std::string what = w[2] + " element " + w[3];
+    if (kind == "value" || kind == "value-y") {
+      if (!Dbl(w, 5, &v)) return;
+      const double got = kind == "value" ? e.value : e.value_y;
+      if (!e.installed) return Fail(what + " is not installed");
+      if (std::fabs(got - v) > 1e-9)
+        Fail(what + " " + kind + " is " + Num(got) + ", expected " + Num(v));
+    } else if (kind == "text") {
+      if (!Need(w, 6)) return;
+      if (e.type != ELEMENT_TYPE_STRING) return Fail(what + " is not a string element");
+      if (e.text != w[5]) Fail(what + " text is \"" + e.text + "\", expected \"" + w[5] + "\"");
+    } else if (kind == "hidden" || kind == "shown") {
+      if (e.hidden != (kind == "hidden")) Fail(what + " is not " + kind);
+    } else {
+      Fail("expect element <GAUGE> <i> value|value-y|text|hidden|shown");
     }
   }
 

@@ -161,6 +161,7 @@ Host::~Host() {
   impl_->DestroyHostWindows();
   while (!impl_->modules.empty()) Unload(impl_->modules.back().get());
   for (void* m : impl_->service_modules) FreeLibrary(static_cast<HMODULE>(m));
+  impl_->RestoreSimulatorFolder();
   if (g_host == this) {
     Impl::current = nullptr;
     g_host = nullptr;
@@ -225,6 +226,7 @@ Module* Host::LoadModule(const std::string& name) {
       }))
     return unload("a gauge name is not readable");
   table->PANELSentry.fnptr = &I.panels;
+  I.AnswerBoxesOf(h);
   if (linkage->ModuleInit && !I.CallIntoGauge(name + " ModuleInit", [&] { linkage->ModuleInit(); }))
     return unload("ModuleInit faulted");
   std::string names;

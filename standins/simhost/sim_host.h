@@ -26,6 +26,8 @@
 // - Named variable ids count from 0 in order of registration; unknown ids read 0.
 // - A fault inside gauge code (any call the host makes into it, timers included) is caught,
 //   logged and kept in Faults(); the host goes on.
+// - Message boxes of a loaded gauge library (MessageBoxA, MessageBoxExA) never wait for a
+//   person: the host answers them with their default button and logs them (Boxes()).
 #pragma once
 
 #include <cstdint>
@@ -54,6 +56,24 @@ struct WindowChange {
   enum Kind { kOpen, kClose, kToggle, kToggleMenu } kind;
   uint32_t ident;
   bool visible_after;
+};
+
+// A message box a gauge showed; the host answers it itself (see Host::Boxes).
+struct BoxShown {
+  void* owner = nullptr;  // the owner window the gauge gave (HWND), null for none
+  std::string text, caption;
+  uint32_t type = 0;  // MB_* flags
+  int answer = 0;     // ID* of the default button, which the host pressed
+};
+
+// What one element of a gauge shows, as the host last updated it (Host::ReadElement).
+struct ElementReading {
+  int type = -1;           // ELEMENT_TYPE_*
+  bool installed = false;  // the host holds its images and values
+  double value = 0;        // needle, icon, sprite: its value; slider, moving image: x
+  double value_y = 0;      // slider, moving image, sprite: y
+  std::string text;        // string element: its text
+  bool hidden = false;     // IMAGE_HIDDEN set
 };
 
 struct Module;    // a loaded gauge library
@@ -163,8 +183,13 @@ class Host {
   bool Mouse(Instance* inst, int x, int y, uint32_t flags);
   // The text of the tooltip row in effect for the first CHILD row at (x, y); "" when none. A
   // tooltip row speaks for the CHILD rows after it up to the next tooltip row or the end of its
-  // parent.
+  // parent; one that speaks for no CHILD row is the tooltip of its parent's whole area.
   std::string Tooltip(Instance* inst, int x, int y);
+
+  // --- elements ---
+  // Element `index` of the instance's element tree (parent before children, from 0); false
+  // when there is none.
+  bool ReadElement(Instance* inst, int index, ElementReading* out);
 
   // --- rendering (as last plotted/updated; run a Frame first) ---
   // Every gauge of the window at its placed position and size, on black; false (LastError)
@@ -182,6 +207,21 @@ class Host {
   void* CreatePanelWindow(uint32_t ident, const std::string& title, bool child);
   // Dispatches window messages (including WM_TIMER) for `ms` milliseconds of wall time.
   void PumpMessages(int ms);
+
+  // --- the simulator's environment ---
+  // Points the host's registry value "EXE Path" (key HKLM\SOFTWARE\Microsoft\Microsoft Games
+  // \Flight Simulator\9.0) at `folder` (made when missing; relative to the current folder), as
+  // the simulator's installer does; the value found before is put back when the Host ends.
+  bool SetSimulatorFolder(const std::string& folder);
+  // Presses a key text (as "Ctrl+I") through the loaded service module, as the pilot's keyboard
+  // would: every key command bound to it reaches its instrument. The number of commands
+  // delivered; -1 when no loaded service module takes key presses.
+  int PressKey(const std::string& key_text);
+
+  // --- message boxes ---
+  // Every message box the gauge libraries showed, in order. The host answers each with its
+  // default button at once (a modal box would stop an unattended run) and logs it.
+  const std::vector<BoxShown>& Boxes() const;
 
   // --- faults and the log ---
   const std::vector<Fault>& Faults() const;

@@ -1,8 +1,10 @@
-// A small gauge library for the stand-in host's own tests: two gauges with a few elements, mouse
-// areas and tooltips, whose callbacks leave traces in named variables.
+// A small gauge library for the stand-in host's own tests: three gauges with a few elements,
+// mouse areas, tooltips, a key command and a message box, whose callbacks leave traces in named
+// variables.
 #include <windows.h>
 
 #include "panel_services.h"
+#include "service_module.h"
 
 GAUGE_IMPORT_TABLE_DEFINITION
 
@@ -215,6 +217,64 @@ MOUSERECT dib_mouse[] = {
     {MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
 };
 
+// --- TESTKEYS: a key command through the service module, a message box, a tooltip alone ---
+
+const ServiceModule* keys_module = nullptr;
+int keys_client = 0;
+
+void QVX_SRVAPI KeysCallback() {
+  char name[kSrvKeyCommandNameSize];
+  while (keys_module && keys_module->srvNextKeyCommand(keys_client, name, 0) == 1)
+    if (lstrcmpA(name, "TESTKEYS_PING") == 0) SetNamed("key_pings", GetNamed("key_pings") + 1);
+}
+
+void FSAPI KeysCallback(PGAUGEHDR, SINT32 service, UINT32) {
+  switch (service) {
+    case PANEL_SERVICE_CONNECT_TO_WINDOW: {
+      HMODULE srv = GetModuleHandleA("QvxSrv.dll");
+      auto* object = srv ? reinterpret_cast<const ServiceModuleObject*>(
+                               reinterpret_cast<void*>(GetProcAddress(srv, "QvxSrv")))
+                         : nullptr;
+      keys_module = object ? object->table : nullptr;
+      if (!keys_module) break;
+      keys_client = keys_module->srvRegisterKeyClient(KeysCallback);
+      keys_module->srvBindKey(keys_client, "TESTKEYS_PING", "Ctrl+P");
+      keys_module->srvActivateKeyClient(keys_client);
+      break;
+    }
+    case PANEL_SERVICE_PRE_UPDATE:
+      if (GetNamed("show_box") != 0) {
+        SetNamed("show_box", 0);
+        const int answer = MessageBoxA(FindWindowA("FS98MAIN", nullptr), "Two\nlines", "Test box",
+                                       MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING);
+        SetNamed("box_answer", answer);
+      }
+      break;
+    case PANEL_SERVICE_DISCONNECT:
+      if (keys_module && keys_client) keys_module->srvUnregisterKeyClient(keys_client);
+      keys_module = nullptr;
+      keys_client = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+// One tooltip for the whole gauge and no areas.
+MOUSERECT keys_mouse[] = {
+    {MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+    {MOUSE_RECT_USER,
+     {0, 0, 0, 0},
+     CURSOR_NONE,
+     0,
+     0,
+     0,
+     reinterpret_cast<MOUSE_FUNCTION>(const_cast<char*>("Keys\nand boxes")),
+     nullptr},
+    {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+    {MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+};
+
 void FSAPI Init() {
   SetUpDialElements();
   SetUpDialArgs();
@@ -226,6 +286,7 @@ void FSAPI Init() {
 
 GAUGEHDR dial_header = {GAUGE_HEADER_VERSION_FS800, const_cast<char*>("TESTDIAL"), &dial_elements};
 GAUGEHDR dib_header = {GAUGE_HEADER_VERSION_FS800, const_cast<char*>("TestDib"), &dib_elements};
+GAUGEHDR keys_header = {GAUGE_HEADER_VERSION_FS800, const_cast<char*>("TESTKEYS"), nullptr};
 
 struct HeaderSetUp {
   HeaderSetUp() {
@@ -235,6 +296,9 @@ struct HeaderSetUp {
     dib_header.size_x_mm = 16;
     dib_header.mouse_rect = dib_mouse;
     dib_header.gauge_callback = DibCallback;
+    keys_header.size_x_mm = 20;
+    keys_header.mouse_rect = keys_mouse;
+    keys_header.gauge_callback = KeysCallback;
   }
 } header_set_up;
 
@@ -245,11 +309,12 @@ struct HeaderSetUp {
 #endif
 
 extern "C" {
-__declspec(dllexport) GAUGE_LINKAGE<2> Linkage = {GAUGE_MODULE_ID,
-                                                  Init,
-                                                  nullptr,
-                                                  0,
-                                                  0,
-                                                  TEST_GAUGE_LINKAGE_VERSION,
-                                                  {&dial_header, &dib_header, nullptr}};
+__declspec(dllexport) GAUGE_LINKAGE<3> Linkage = {
+    GAUGE_MODULE_ID,
+    Init,
+    nullptr,
+    0,
+    0,
+    TEST_GAUGE_LINKAGE_VERSION,
+    {&dial_header, &dib_header, &keys_header, nullptr}};
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "scenario_runner.h"
 #include "sim_host.h"
 
 using simhost::Host;
@@ -325,6 +326,170 @@ TEST_F(SimHostTest, CalculatorAnswersAsSet) {
   EXPECT_TRUE(p->execute_calculator_code(compiled, nullptr, nullptr, &text));
   EXPECT_STREQ(text, "N64CV");
   EXPECT_EQ(host.CalculatorLog().back(), "execute (A:ATC ID, string)");
+}
+
+TEST_F(SimHostTest, ElementsReadAsLastUpdated) {
+  Instance* inst = Dial();
+  host.SetToken(5, 1.5);
+  host.Frame();
+  simhost::ElementReading e;
+  // Tree order: background, needle, hidden square, string.
+  ASSERT_TRUE(host.ReadElement(inst, 1, &e));
+  EXPECT_EQ(e.type, ELEMENT_TYPE_NEEDLE);
+  EXPECT_TRUE(e.installed);
+  EXPECT_EQ(e.value, 1.5);
+  ASSERT_TRUE(host.ReadElement(inst, 2, &e));
+  EXPECT_TRUE(e.hidden);
+  ASSERT_TRUE(host.ReadElement(inst, 3, &e));
+  EXPECT_EQ(e.type, ELEMENT_TYPE_STRING);
+  EXPECT_EQ(e.text, "AB");
+  EXPECT_FALSE(e.hidden);
+  host.SetNamed("show_square", 1);
+  host.Frame();
+  ASSERT_TRUE(host.ReadElement(inst, 2, &e));
+  EXPECT_FALSE(e.hidden);
+  EXPECT_FALSE(host.ReadElement(inst, 4, &e));
+  EXPECT_FALSE(host.ReadElement(inst, -1, &e));
+}
+
+TEST_F(SimHostTest, MessageBoxesAreAnsweredWithTheirDefaultButtonAndLogged) {
+  std::vector<std::string> events;
+  host.SetEventSink([&](const std::string& e) { events.push_back(e); });
+  Instance* inst = host.Place(module, "TESTKEYS", 0, 0, 0, 20, 20);
+  host.Start(inst);
+  host.SetNamed("show_box", 1);
+  host.Frame();  // returns: nobody has to press a button
+  ASSERT_EQ(host.Boxes().size(), 1u);
+  const simhost::BoxShown& box = host.Boxes()[0];
+  EXPECT_EQ(box.caption, "Test box");
+  EXPECT_EQ(box.text, "Two\nlines");
+  EXPECT_EQ(box.type, UINT(MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING));
+  EXPECT_EQ(box.answer, IDNO);
+  EXPECT_EQ(box.owner, host.MainWindow());  // FindWindow of FS98MAIN: null without a display
+  EXPECT_EQ(host.Named("box_answer"), IDNO);
+  bool logged = false;
+  for (const auto& e : events)
+    logged = logged || e.find("message box \"Test box\"") != std::string::npos;
+  EXPECT_TRUE(logged);
+  host.SetEventSink(nullptr);
+}
+
+TEST_F(SimHostTest, ATooltipWithoutAreasCoversTheWholeGauge) {
+  Instance* inst = host.Place(module, "TESTKEYS", 0, 0, 0, 20, 20);
+  host.Start(inst);
+  EXPECT_EQ(host.Tooltip(inst, 1, 1), "Keys\nand boxes");
+  EXPECT_EQ(host.Tooltip(inst, 19, 19), "Keys\nand boxes");
+  EXPECT_FALSE(host.Mouse(inst, 1, 1, MOUSE_LEFTSINGLE)) << "still no area to click";
+}
+
+TEST(SimHostKeys, KeyPressesReachTheCommandsBoundThroughTheServiceModule) {
+  {
+    Host host;
+    Module* module = host.LoadModule("simhost_test.gau");
+    ASSERT_NE(module, nullptr) << host.LastError();
+    EXPECT_EQ(host.PressKey("Ctrl+P"), -1) << "no service module";
+  }
+  Host host;
+  ASSERT_TRUE(host.LoadServiceModule("QvxSrv.dll")) << host.LastError();
+  Module* module = host.LoadModule("simhost_test.gau");
+  ASSERT_NE(module, nullptr) << host.LastError();
+  host.Start(host.Place(module, "TESTKEYS", 0, 0, 0, 20, 20));
+  EXPECT_EQ(host.PressKey("Ctrl+P"), 1);
+  EXPECT_EQ(host.PressKey("Ctrl+P"), 1);
+  EXPECT_EQ(host.Named("key_pings"), 2);
+  EXPECT_EQ(host.PressKey("Ctrl+Q"), 0);
+  EXPECT_EQ(host.Named("key_pings"), 2);
+  EXPECT_TRUE(host.Faults().empty());
+}
+
+// The registry value the simulator's installer leaves, "" when absent.
+std::string ExePath() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE,
+                    "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", 0, KEY_READ,
+                    &key) != ERROR_SUCCESS)
+    return "";
+  char value[1024] = {};
+  DWORD size = sizeof value - 1;
+  const LONG rc =
+      RegQueryValueExA(key, "EXE Path", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+  RegCloseKey(key);
+  return rc == ERROR_SUCCESS ? value : "";
+}
+
+TEST(SimHostEnvironment, SimulatorFolderIsSetForTheRunAndPutBackAfterIt) {
+  const std::string before = ExePath();
+  char cwd[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, cwd);
+  const std::string folder =
+      "simhost_fs_" + std::to_string(GetCurrentProcessId()) + "\\Flight Simulator 9";
+  {
+    Host host;
+    ASSERT_TRUE(host.SetSimulatorFolder(folder)) << host.LastError();
+    const std::string full = std::string(cwd) + "\\" + folder;
+    EXPECT_EQ(ExePath(), full);
+    const DWORD attributes = GetFileAttributesA(full.c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_FALSE(host.SetSimulatorFolder(""));
+  }
+  EXPECT_EQ(ExePath(), before);
+  RemoveDirectoryA(folder.c_str());
+  RemoveDirectoryA(folder.substr(0, folder.find('\\')).c_str());
+}
+
+// The scenario language's watch over what gauges show, run on the test library.
+TEST(SimHostScenario, ExpectationsOnElementsBoxesKeysAndTooltips) {
+  const char* text =
+      "service QvxSrv.dll\n"
+      "load simhost_test.gau\n"
+      "place TESTDIAL window 0 at 0 0 size 64 64\n"
+      "place TESTDIAL window 1 at 0 0 size 64 64  # a second copy\n"
+      "place TESTKEYS window 0 at 70 0\n"
+      "token 5 1.5\n"
+      "frames 1\n"
+      "expect element TESTDIAL 1 value 1.5\n"
+      "expect element TESTDIAL#2 1 value 1.5\n"
+      "expect element TESTDIAL 3 text AB\n"
+      "expect element TESTDIAL 2 hidden\n"
+      "expect element TESTDIAL 3 shown\n"
+      "expect tooltip TESTKEYS 2 2 \"Keys\\nand boxes\"\n"
+      "tooltip TESTDIAL#2 40 5\n"
+      "press Ctrl+P\n"
+      "expect named key_pings 1\n"
+      "named show_box 1\n"
+      "frames 1\n"
+      "expect boxes 1\n"
+      "expect named box_answer 7\n"  // IDNO
+      // Each of these fails:
+      "expect element TESTDIAL 1 value 2\n"
+      "expect element TESTDIAL 3 text \"A\\\"B\"\n"
+      "expect element TESTDIAL 2 shown\n"
+      "expect element TESTDIAL 9 hidden\n"
+      "expect element TESTDIAL 1 text AB\n"
+      "expect boxes 0\n"
+      "kill\n";
+  std::vector<simhost::ScenarioLine> lines;
+  std::string error;
+  ASSERT_TRUE(simhost::ParseScenario(text, &lines, &error)) << error;
+  std::vector<std::string> out;
+  int failures = 0;
+  {
+    Host host;
+    failures = simhost::RunScenario(host, lines, [&](const std::string& l) { out.push_back(l); });
+    EXPECT_TRUE(host.Faults().empty());
+  }
+  std::vector<std::string> failed;
+  for (const std::string& l : out)
+    if (l.rfind("FAILED", 0) == 0) failed.push_back(l);
+  EXPECT_EQ(failures, 6);
+  ASSERT_EQ(failed.size(), 6u);
+  EXPECT_THAT(failed[0], HasSubstr("line 21: TESTDIAL element 1 value is 1.5, expected 2"));
+  EXPECT_THAT(failed[1], HasSubstr("text is \"AB\", expected \"A\"B\""));
+  EXPECT_THAT(failed[2], HasSubstr("is not shown"));
+  EXPECT_THAT(failed[3], HasSubstr("has no element 9"));
+  EXPECT_THAT(failed[4], HasSubstr("not a string element"));
+  EXPECT_THAT(failed[5], HasSubstr("1 message boxes, expected 0"));
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ TEST(Scenario, HashStartsACommentOnlyAtTheStartOfAWord) {
 TEST(Scenario, QuotedWordsTakeLineBreakQuoteAndBackslashEscapes) {
   std::vector<simhost::ScenarioLine> lines;
   std::string error;
-  ASSERT_TRUE(simhost::ParseScenario(
-      "expect tooltip G 1 2 \"Two\\nlines \\\"quoted\\\" # kept\"\n"
-      "simfolder \"C:\\sim\\FS9\" \"a\\\\b\" \"\\x\"\n",
-      &lines, &error))
+  ASSERT_TRUE(
+      simhost::ParseScenario("expect tooltip G 1 2 \"Two\\nlines \\\"quoted\\\" # kept\"\n"
+                             "simfolder \"C:\\sim\\FS9\" \"a\\\\b\" \"\\x\"\n",
+                             &lines, &error))
       << error;
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].words.back(), "Two\nlines \"quoted\" # kept");
@@ -146,6 +146,43 @@ TEST(MouseRows, ChildBoxesAreRelativeToTheirParentsAndTooltipsEndWithTheirParent
   EXPECT_EQ(hit.box.x, 30);
   EXPECT_EQ(hit.box.y, 10);
   EXPECT_FALSE(simhost::HitTest(nullptr, 0, 0, 0, &hit));
+}
+
+TEST(MouseRows, ATooltipRowWithoutChildRowsSpeaksForItsParentsArea) {
+  static char whole[] = "whole gauge", inner[] = "inner area", knob[] = "knob";
+  auto tip = [](char* text) {
+    return MOUSERECT{MOUSE_RECT_USER,      {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0,
+                     MOUSE_FUNCTION(text), nullptr};
+  };
+  auto parent = [](int x, int y, int w, int h) {
+    return MOUSERECT{MOUSE_RECT_PARENT, {x, y, w, h}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
+  };
+  const MOUSERECT end{MOUSE_RECT_END_PARENT, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
+  const MOUSERECT eol{MOUSE_RECT_EOL, {}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr};
+  const MOUSERECT child{MOUSE_RECT_CHILD, {0, 0, 10, 10}, CURSOR_HAND, 0, -1, 7, nullptr, nullptr};
+
+  // A list start of size 0 x 0 with only a tooltip: the whole gauge.
+  const MOUSERECT only[] = {parent(0, 0, 0, 0), tip(whole), end, eol};
+  EXPECT_EQ(simhost::TooltipAt(only, 3, 4), &only[1]);
+  EXPECT_EQ(simhost::TooltipAt(only, 500, 400), &only[1]);
+
+  // An area parent inside the gauge: its own childless tooltip, only inside its box; a child
+  // elsewhere keeps the tooltip that speaks for it.
+  const MOUSERECT nested[] = {
+      parent(0, 0, 100, 100), parent(50, 50, 20, 10), tip(inner), end, tip(knob), child, end, eol};
+  const struct {
+    int x, y;
+    const MOUSERECT* want;
+  } cases[] = {{55, 55, &nested[2]}, {69, 59, &nested[2]}, {70, 59, nullptr},
+               {5, 5, &nested[4]},   {20, 20, nullptr},    {55, 65, nullptr}};
+  for (const auto& c : cases)
+    EXPECT_EQ(simhost::TooltipAt(nested, c.x, c.y), c.want) << c.x << "," << c.y;
+
+  // A tooltip row that speaks for a child is not its parent's: outside the child, none.
+  const MOUSERECT spoken[] = {parent(0, 0, 100, 100), tip(knob), child, end, eol};
+  EXPECT_EQ(simhost::TooltipAt(spoken, 5, 5), &spoken[1]);
+  EXPECT_EQ(simhost::TooltipAt(spoken, 50, 50), nullptr);
+  EXPECT_EQ(simhost::TooltipAt(nullptr, 0, 0), nullptr);
 }
 
 TEST(NeedleRules, CalibrationPointsGiveAnglesAndValuesInterpolate) {
