@@ -158,8 +158,8 @@ bool GpsRecordValid() { return GpsNavRecordValid(g_sn3308.frame.gpsRecord); }
 GpsNavFields GpsFields() {
   GpsNavFields f;
   GpsNavRecordRead(g_sn3308.frame.gpsRecord, &f);
-  for (float* v : {&f.desiredTrack, &f.crossTrack, &f.distance, &f.bearing, &f.variation,
-                   &f.planSize})
+  for (float* v :
+       {&f.desiredTrack, &f.crossTrack, &f.distance, &f.bearing, &f.variation, &f.planSize})
     if (!std::isfinite(*v)) *v = 0.0f;
   return f;
 }

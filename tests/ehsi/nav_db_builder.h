@@ -3,6 +3,7 @@
 // intersections, airspace; the sixth table empty).
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +21,17 @@ inline int32_t Units(double degrees) {
 struct Runway {
   uint16_t lengthFt;
   uint8_t surface;
+  uint8_t number = 9;                 // 1..36, 37..40 the direction pairs
+  uint8_t designator = 0;             // low 2 bits the letters, 4 not drawn
+  uint16_t heading = 0;               // 65536 = 360 degrees
+  double latOff = 0, lonOffEast = 0;  // runway centre from the airport, degrees
+};
+
+// One outline item of an area: 1 move to, 2 line to, 3 circle (radius in 0.01953125 nm).
+struct OutlineItem {
+  uint16_t command;
+  double lat, lonEast;
+  uint32_t radius = 0;
 };
 
 class DbBuilder {
@@ -36,24 +48,28 @@ class DbBuilder {
     r[61] = uint8_t(runways.size());
     for (size_t i = 0; i < runways.size(); ++i) {
       const size_t at = sizeof(NavDbAirport) + i * sizeof(NavDbRunway);
-      r[at + 12] = 9;
-      r[at + 15] = runways[i].surface;
-      memcpy(&r[at + 16], &runways[i].lengthFt, 2);
+      const Runway& w = runways[i];
+      PutPos(r, at, lat + w.latOff, lonEast + w.lonOffEast);
+      r[at + 12] = w.number;
+      r[at + 13] = w.designator;
+      r[at + 15] = w.surface;
+      memcpy(&r[at + 16], &w.lengthFt, 2);
+      memcpy(&r[at + 22], &w.heading, 2);
     }
     tables_[kNavDbAirports].push_back(r);
   }
   // vorClass 0..3 (bits 4-5 of byte 31); NDBs use 0.
-  void Point(int table, double lat, double lonEast, int vorClass = 0) {
+  void Point(int table, double lat, double lonEast, int vorClass = 0, const char* ident = "PNT") {
     Bytes r(sizeof(NavDbPoint));
     PutPos(r, 0, lat, lonEast);
-    memcpy(&r[8], "PNT", 3);
+    strncpy(reinterpret_cast<char*>(&r[8]), ident, 5);
     r[31] = uint8_t(vorClass << 4);
     tables_[table].push_back(r);
   }
-  void Intersection(double lat, double lonEast, int32_t classWord) {
+  void Intersection(double lat, double lonEast, int32_t classWord, const char* ident = "FIXAB") {
     Bytes r(sizeof(NavDbShortPoint));
     PutPos(r, 0, lat, lonEast);
-    memcpy(&r[10], "FIXAB", 5);
+    memcpy(&r[10], ident, std::min<size_t>(strlen(ident), 5));
     Put32(r, 16, classWord);
     tables_[kNavDbIntersections].push_back(r);
   }
@@ -70,6 +86,26 @@ class DbBuilder {
     memcpy(&r[44], &items, 2);
     for (uint16_t i = 0; i < items; ++i) r[48 + i * 16] = uint8_t(i == 0 ? 1 : 2);
     tables_[kNavDbAreas].push_back(r);
+  }
+  // An area with its outline; the bounding box is that of the items (circles included).
+  void Area(uint16_t type, const std::vector<OutlineItem>& outline) {
+    const uint16_t items = uint16_t(outline.size());
+    double latMin = 90, latMax = -90, lonMin = 180, lonMax = -180;
+    for (const OutlineItem& o : outline) {
+      const double r = o.radius * 0.01953125 / 60.0;  // nm to degrees of latitude (roughly)
+      latMin = std::min(latMin, o.lat - r);
+      latMax = std::max(latMax, o.lat + r);
+      lonMin = std::min(lonMin, o.lonEast - 2 * r);
+      lonMax = std::max(lonMax, o.lonEast + 2 * r);
+    }
+    Area(type, latMin, lonMin, latMax, lonMax, items);
+    Bytes& r = tables_[kNavDbAreas].back();
+    for (uint16_t i = 0; i < items; ++i) {
+      const size_t at = 48 + size_t(i) * 16;
+      memcpy(&r[at], &outline[i].command, 2);
+      PutPos(r, at + 4, outline[i].lat, outline[i].lonEast);
+      memcpy(&r[at + 12], &outline[i].radius, 4);
+    }
   }
 
   Bytes Build() {
