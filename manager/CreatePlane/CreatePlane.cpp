@@ -4,6 +4,7 @@
 
 #include "AircraftDatabase.h"
 #include "BitmapCut.h"
+#include "core/BmpHeader.h"
 #include "DXTexture.h"
 #include "FolderFiles.h"
 #include "IniDocument.h"
@@ -44,6 +45,44 @@ CString AlphaMapPath(const CString& templatePath) {
 HBITMAP LoadDib(const CString& path) {
   return static_cast<HBITMAP>(
       LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+}
+
+CString FileNameOf(const CString& path) { return path.Mid(path.ReverseFind('\\') + 1); }
+
+// A template or alpha map as a DIB section, once its headers have been checked against the
+// file's length: the system's loader would read past the end of a file cut short. Null when the
+// file cannot be opened (*missing set when it does not exist) or is damaged; *problem then says
+// why, starting with the file's name.
+HBITMAP LoadCheckedDib(const CString& path, CString* problem, bool* missing) {
+  *missing = false;
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    *missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    *problem = FileNameOf(path) + ": " + SystemErrorText(error);
+    return nullptr;
+  }
+  std::vector<uint8_t> head(bmpfile::kHeadBytes);
+  LARGE_INTEGER length = {};
+  DWORD got = 0;
+  const BOOL read = GetFileSizeEx(file, &length) &&
+                    ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &got, nullptr);
+  const DWORD error = GetLastError();
+  CloseHandle(file);
+  if (!read) {
+    *problem = FileNameOf(path) + ": " + SystemErrorText(error);
+    return nullptr;
+  }
+  const bmpfile::Problem check =
+      bmpfile::Check(head.data(), got, static_cast<uint64_t>(length.QuadPart), nullptr);
+  if (check != bmpfile::Problem::None) {
+    *problem = FileNameOf(path) + ": " + bmpfile::ProblemText(check);
+    return nullptr;
+  }
+  HBITMAP bitmap = LoadDib(path);
+  if (!bitmap) *problem = FileNameOf(path) + ": The system could not load the bitmap";
+  return bitmap;
 }
 
 // Every value that becomes part of a path the creation writes must be one plain name.
@@ -149,6 +188,7 @@ BOOL CreatePlane::MakeTextures(const CString& folder) {
   }
   HBITMAP templateBitmap = nullptr, alphaBitmap = nullptr;
   bool templateLoaded = false;
+  CString damaged;  // why the template or its alpha map cannot be used
   BOOL ok = TRUE;
   for (int i = 0; i < kMaxTextures && !record.textures[i].file.IsEmpty(); ++i) {
     const TextureSlot& t = record.textures[i];
@@ -163,8 +203,19 @@ BOOL CreatePlane::MakeTextures(const CString& folder) {
     } else {
       if (!templateLoaded) {  // one template for the whole creation
         templateLoaded = true;
-        templateBitmap = LoadDib(app.paintSchemePath);
-        alphaBitmap = LoadDib(AlphaMapPath(app.paintSchemePath));
+        bool missing = false;
+        templateBitmap = LoadCheckedDib(app.paintSchemePath, &damaged, &missing);
+        // An alpha map that is not there means no reflections; one that is there but damaged
+        // stops the creation as a damaged template does.
+        if (templateBitmap) {
+          alphaBitmap = LoadCheckedDib(AlphaMapPath(app.paintSchemePath), &damaged, &missing);
+          if (!alphaBitmap && missing) damaged.Empty();
+        }
+      }
+      if (!templateBitmap || !damaged.IsEmpty()) {
+        ReportError(__FILE__, __LINE__, damaged, "Are you sure this is a Template?");
+        ok = FALSE;
+        break;
       }
       if (!CutSlot(i, templateBitmap, alphaBitmap)) {
         ok = FALSE;

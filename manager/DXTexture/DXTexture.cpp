@@ -76,10 +76,13 @@ BOOL DXTexture::OpenTexture(LPCSTR source) {
   ReleaseTextures();
   D3DXIMAGE_INFO info = {};
   bool simulatorFile = false;
-  if (!source || FAILED(D3DXGetImageInfoFromFile(source, &info))) {
-    // Not an image D3DX reads: the simulator's own DXT BMP form.
+  // The simulator's own files (the manager's 32-bit output among them) are read here: exactly,
+  // alpha kept, in their stored row order. Other images that D3DX does not read are tried as
+  // the simulator's DXT BMP form.
+  if (!source || dxtexture::IsSimulatorFile(source) ||
+      FAILED(D3DXGetImageInfoFromFile(source, &info))) {
     if (!ReadDXTBMP(source, &info)) {
-      REPORT(nullptr, "OpenTexture::ReadDXTBMP");
+      REPORT(readProblem, "OpenTexture::ReadDXTBMP");
       return FALSE;
     }
     simulatorFile = true;

@@ -36,7 +36,9 @@ class DXTexture {
 
   // The steps of Convert, public for the tests and for callers that need one of them.
   BOOL OpenTexture(LPCSTR source);  // loads the working texture, applies the alpha map
-  BOOL ReadDXTBMP(LPCSTR source, D3DXIMAGE_INFO* info);  // largest level of a DXT1/DXT3 file
+  // Largest level of a simulator texture file: DXT1 or DXT3, or 32-bit data in the simulator's
+  // own form (the manager's 32-bit output).
+  BOOL ReadDXTBMP(LPCSTR source, D3DXIMAGE_INFO* info);
   HRESULT EnsureAlpha();  // gives the working texture a format with an alpha channel
   HRESULT LoadAlphaIntoSurface(LPCSTR alphaPath, IDirect3DSurface8* surface);
   BOOL FlipImage(IDirect3DSurface8* surface);  // mirrors the rows top to bottom
@@ -65,5 +67,6 @@ class DXTexture {
   UINT width = 0;
   UINT height = 0;
   UINT levels = 0;
-  HRESULT lastError = D3D_OK;  // why the last BOOL step failed, for the report
+  HRESULT lastError = D3D_OK;         // why the last BOOL step failed, for the report
+  const char* readProblem = nullptr;  // why ReadDXTBMP refused its file, for the report
 };

@@ -2,6 +2,7 @@
 // back to a plain BMP file for the preview.
 #include "DXTextureInternal.h"
 #include "TextureIo.h"
+#include "core/BmpHeader.h"
 #include "dxerr8.h"
 
 using dxtexture::SafeRelease;
@@ -40,17 +41,60 @@ HRESULT LoadLargestLevel(IDirect3DDevice8* device, dxtexture::InputFile& file,
   return hr;
 }
 
+// Why a file is no simulator texture: a plain BMP file (no FourCC in its compression field)
+// that is damaged says how (cut short, format, size); otherwise what the simulator's header
+// lacks.
+const char* RefusalText(LPCSTR path, fs70::HeaderError error) {
+  if (error == fs70::HeaderError::ShortHeader || error == fs70::HeaderError::Unsupported) {
+    dxtexture::InputFile file(path);
+    std::vector<uint8_t> head(bmpfile::kHeadBytes);
+    head.resize(file.Read(head.data(), head.size()));
+    const bool fourCC = head.size() >= 34 && (head[31] | head[32] | head[33]) != 0;
+    bmpfile::Problem problem = bmpfile::Check(head.data(), head.size(), file.Length(), nullptr);
+    if (!fourCC && problem != bmpfile::Problem::None && problem != bmpfile::Problem::NotBitmap)
+      return bmpfile::ProblemText(problem);
+  }
+  return fs70::HeaderErrorText(error);
+}
+
 }  // namespace
+
+bool dxtexture::IsSimulatorFile(LPCSTR path) {
+  if (!path) return false;
+  dxtexture::InputFile file(path);
+  uint8_t bytes[58];
+  return fs70::HasExtensionTag(bytes, file.Read(bytes, sizeof bytes));
+}
 
 BOOL DXTexture::ReadDXTBMP(LPCSTR source, D3DXIMAGE_INFO* info) {
   SafeRelease(workTexture);
+  readProblem = "No file was named";
   if (!source || !info) return FALSE;
   dxtexture::InputFile file(source);
-  fs70::Header header;
-  if (!file.IsOpen() || ReadHeader(file, header) != fs70::HeaderError::None ||
-      header.kind == fs70::DataKind::Argb32)
+  if (!file.IsOpen()) {
+    readProblem = DXGetErrorString8(file.OpenResult());
     return FALSE;
-  if (FAILED(LoadLargestLevel(device, file, header, &workTexture))) return FALSE;
+  }
+  uint8_t bytes[fs70::kHeaderBytes];
+  const size_t got = file.Read(bytes, sizeof bytes);
+  fs70::Header header;
+  fs70::HeaderError error = fs70::ParseHeader(bytes, got, file.Length(), header);
+  // 32-bit data is taken only in the simulator's own form: a plain 32-bit BMP keeps its rows at
+  // another offset.
+  if (error == fs70::HeaderError::None && header.kind == fs70::DataKind::Argb32 &&
+      !fs70::HasExtensionTag(bytes, got))
+    error = fs70::HeaderError::Unsupported;
+  if (error != fs70::HeaderError::None) {
+    readProblem = RefusalText(source, error);
+    return FALSE;
+  }
+  HRESULT hr = LoadLargestLevel(device, file, header, &workTexture);
+  if (FAILED(hr)) {
+    readProblem = hr == D3DXERR_INVALIDDATA ? fs70::HeaderErrorText(fs70::HeaderError::ShortData)
+                                            : DXGetErrorString8(hr);
+    return FALSE;
+  }
+  readProblem = nullptr;
   info->Width = header.width;
   info->Height = header.height;
   info->Depth = 1;

@@ -15,6 +15,9 @@ void SafeRelease(T*& object) {
   }
 }
 
+// Whether the file is in the simulator's own texture form ("FS70" tag, data at offset 74).
+bool IsSimulatorFile(LPCSTR path);
+
 inline bool IsDxtFormat(D3DFORMAT format) {
   return format == D3DFMT_DXT1 || format == D3DFMT_DXT2 || format == D3DFMT_DXT3 ||
          format == D3DFMT_DXT4 || format == D3DFMT_DXT5;

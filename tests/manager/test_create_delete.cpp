@@ -469,3 +469,67 @@ TEST_F(CreationTest, UnchangedKeyLinesAndQuotedValuesSurviveEverySave) {
   EXPECT_EQ(Record().variations[0].ui_variation, " Spaced ");
   EXPECT_NE(ReadText(cfgPath).find("\r\ntitle = Velmaro 64\r\n"), std::string::npos);
 }
+
+TEST_F(CreationTest, ADamagedTemplateOrAlphaMapStopsTheCreationWithItsReason) {
+  const CString schemes = app.programFolder + "\\paint schemes\\";
+  const std::vector<uint8_t> goodTemplate = ReadFileBytes(paintScheme);
+  const std::vector<uint8_t> goodAlpha = ReadFileBytes(schemes + "red_blue_a.bmp");
+  const std::string before = ReadText(cfgPath);
+  const std::vector<std::string> filesBefore = List(aircraft);
+  auto cutByAPage = [](std::vector<uint8_t> b) {
+    b.resize(b.size() - 4096);
+    return b;
+  };
+  auto taller = [](std::vector<uint8_t> b) {
+    b[22] = 0;
+    b[23] = 1;  // 256 rows in a file of 32
+    return b;
+  };
+  auto rle = [](std::vector<uint8_t> b) {
+    b[30] = 1;
+    return b;
+  };
+  const struct {
+    const char* what;
+    const char* file;
+    std::vector<uint8_t> bytes;
+    const char* told;
+  } cases[] = {
+      {"template cut by a page", "red_blue.bmp", cutByAPage(goodTemplate),
+       "red_blue.bmp: The file is cut short"},
+      {"template claiming more rows", "red_blue.bmp", taller(goodTemplate),
+       "red_blue.bmp: The file is cut short"},
+      {"empty template", "red_blue.bmp", {}, "red_blue.bmp: The file is cut short"},
+      {"alpha map cut by a page", "red_blue_a.bmp", cutByAPage(goodAlpha),
+       "red_blue_a.bmp: The file is cut short"},
+      {"run-length alpha map", "red_blue_a.bmp", rle(goodAlpha),
+       "red_blue_a.bmp: The bitmap's format is not supported"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteFileBytes(schemes + c.file, c.bytes));
+    Load();
+    boxes.clear();
+    Answer("N6", "Damaged");
+    EXPECT_EQ(CreateVariation(false, false, nullptr), CreateResult::kTexturesFailed) << c.what;
+    ASSERT_FALSE(boxes.empty()) << c.what;
+    EXPECT_EQ(boxes.back().text.rfind(
+                  std::string("Error at Are you sure this is a Template?: ") + c.told, 0),
+              0u)
+        << boxes.back().text;
+    EXPECT_EQ(ReadText(cfgPath), before) << c.what;
+    EXPECT_EQ(List(aircraft), filesBefore) << c.what;
+    EXPECT_TRUE(List(app.programFolder + "\\temp").empty()) << c.what;
+    ASSERT_TRUE(WriteFileBytes(paintScheme, goodTemplate));
+    ASSERT_TRUE(WriteFileBytes(schemes + "red_blue_a.bmp", goodAlpha));
+  }
+  // A missing template says so too.
+  DeleteFileA(paintScheme);
+  Load();
+  boxes.clear();
+  Answer("N6", "Missing");
+  EXPECT_EQ(CreateVariation(false, false, nullptr), CreateResult::kTexturesFailed);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text.rfind("Error at Are you sure this is a Template?: red_blue.bmp: ", 0),
+            0u)
+      << boxes.back().text;
+}

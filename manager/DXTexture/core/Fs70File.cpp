@@ -97,6 +97,11 @@ const char* HeaderErrorText(HeaderError error) {
   return "Unknown error";
 }
 
+bool HasExtensionTag(const uint8_t* bytes, size_t count) {
+  return bytes && count >= 58 && bytes[0] == 'B' && bytes[1] == 'M' &&
+         Get32(bytes + 10) == kHeaderBytes && std::memcmp(bytes + 54, "FS70", 4) == 0;
+}
+
 HeaderError ParseHeader(const uint8_t* bytes, size_t count, uint64_t fileLength, Header& header) {
   if (!bytes || count < kHeaderBytes || fileLength < kHeaderBytes) return HeaderError::ShortHeader;
   if (bytes[0] != 'B' || bytes[1] != 'M') return HeaderError::NotBitmap;

@@ -55,6 +55,10 @@ enum class HeaderError {
 };
 const char* HeaderErrorText(HeaderError error);
 
+// Whether the first `count` bytes carry the simulator's own form: the "FS70" tag after the BMP
+// headers and the data at offset 74 (the form this system writes).
+bool HasExtensionTag(const uint8_t* bytes, size_t count);
+
 // Reads the header from the first `count` bytes of a file of fileLength bytes and checks the
 // largest level's size against the file and the reader's buffer.
 HeaderError ParseHeader(const uint8_t* bytes, size_t count, uint64_t fileLength, Header& header);

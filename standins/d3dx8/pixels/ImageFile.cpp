@@ -84,6 +84,7 @@ bool ReadImageInfo(const uint8_t* data, size_t size, ImageInfo& info) {
   if (!data || size < 4 || size > size_t(INT32_MAX)) return false;
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(data, int(size), &w, &h, &channels)) return false;
+  if (h < 0 && h != INT32_MIN) h = -h;  // a BMP stored top-down
   if (w <= 0 || h <= 0 || uint32_t(w) > kMaxImageDimension || uint32_t(h) > kMaxImageDimension)
     return false;
   info.width = uint32_t(w);

@@ -33,6 +33,8 @@ namespace {
 
 using texpix::ArgbImage;
 
+const char kCutShort[] = "The file is cut short: it holds less than its headers say";
+
 constexpr uint32_t kFourCcDxt1 = 0x31545844, kFourCcDxt3 = 0x33545844;
 
 // A converted file split into its header fields and decoded levels (rows as stored).
@@ -244,6 +246,45 @@ TEST_F(DXTextureTest, SimulatorFileBackToBmpReadsTheWholeLevel) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(DXTextureTest, ItsOwn32BitOutputAndTopDownBmpsAreSources) {
+  ArgbImage picture = testimg::Picture(16, 8), grey = testimg::GreyMap(16, 8);
+  testimg::WriteBmp24(Path("own.bmp"), picture);
+  testimg::WriteGreyBmp8(Path("own_a.bmp"), grey);
+  auto converter = Converter();
+  ASSERT_TRUE(
+      converter->Convert(Path("own32.bmp").c_str(), Path("own.bmp").c_str(), D3DFMT_A8R8G8B8));
+  const std::vector<uint8_t> own32 = testimg::ReadFile(Path("own32.bmp"));
+  // Converted again, to 32 bits and to DXT3: the same pixels, alpha and row order.
+  ASSERT_TRUE(
+      converter->Convert(Path("again32.bmp").c_str(), Path("own32.bmp").c_str(), D3DFMT_A8R8G8B8));
+  EXPECT_EQ(testimg::ReadFile(Path("again32.bmp")), own32);
+  ASSERT_TRUE(
+      converter->Convert(Path("again3.bmp").c_str(), Path("own32.bmp").c_str(), D3DFMT_DXT3));
+  ConvertedFile dxt3 = Load(Path("again3.bmp"), 1);
+  ASSERT_EQ(dxt3.levels.size(), 1u);
+  EXPECT_LE(testimg::MaxChannelError(
+                dxt3.levels[0], testimg::FlipVertically(WithAlpha(picture, grey)), 0xFF000000u),
+            8);
+
+  // A top-down 24-bit BMP gives the file its bottom-up twin gives.
+  testimg::WriteBmp24(Path("up.bmp"), picture);
+  ASSERT_TRUE(
+      converter->Convert(Path("up32.bmp").c_str(), Path("up.bmp").c_str(), D3DFMT_A8R8G8B8));
+  std::vector<uint8_t> topDown = testimg::ReadFile(Path("up.bmp"));
+  const size_t rowBytes = 16 * 3;
+  const std::vector<uint8_t> rows(topDown.begin() + 54, topDown.end());
+  for (size_t r = 0; r < 8; ++r)
+    std::copy(rows.begin() + (7 - r) * rowBytes, rows.begin() + (8 - r) * rowBytes,
+              topDown.begin() + 54 + r * rowBytes);
+  const int32_t negative = -8;
+  std::memcpy(&topDown[22], &negative, 4);
+  testimg::WriteFile(Path("down.bmp"), topDown);
+  ASSERT_TRUE(
+      converter->Convert(Path("down32.bmp").c_str(), Path("down.bmp").c_str(), D3DFMT_A8R8G8B8));
+  EXPECT_EQ(testimg::ReadFile(Path("down32.bmp")), testimg::ReadFile(Path("up32.bmp")));
+  EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(DXTextureTest, RefusedInputsReportTheirStepAndWriteNothing) {
   auto dxt3 = EncodeLevel(texpix::kDXT3, testimg::Picture(256, 256));
   std::vector<uint8_t> truncated(dxt3.begin(), dxt3.begin() + 1000);
@@ -253,21 +294,44 @@ TEST_F(DXTextureTest, RefusedInputsReportTheirStepAndWriteNothing) {
   testimg::WriteFile(Path("short.bmp"), {'B', 'M', 1, 2, 3});
   testimg::WriteBmp24(Path("odd.bmp"), testimg::Picture(250, 256));
   testimg::WriteBmp24(Path("good.bmp"), testimg::Picture(8, 8));
+  // Plain BMP files that D3DX does not read either: cut short by a page, run-length encoded,
+  // and one claiming a width of 2^31 - 1.
+  testimg::WriteBmp24(Path("big.bmp"), testimg::Picture(64, 64));
+  std::vector<uint8_t> cut = testimg::ReadFile(Path("big.bmp"));
+  cut.resize(cut.size() - 4096);
+  testimg::WriteFile(Path("cut24.bmp"), cut);
+  testimg::WriteGreyBmp8(Path("grey.bmp"), testimg::GreyMap(8, 8));
+  std::vector<uint8_t> rle = testimg::ReadFile(Path("grey.bmp"));
+  rle[30] = 1;  // BI_RLE8
+  testimg::WriteFile(Path("rle8.bmp"), rle);
+  std::vector<uint8_t> wide = testimg::ReadFile(Path("good.bmp"));
+  wide[18] = wide[19] = wide[20] = 0xFF;
+  wide[21] = 0x7F;
+  testimg::WriteFile(Path("wide.bmp"), wide);
 
   struct Case {
     const char* source;
     D3DFORMAT format;
     const char* destination;
     const char* context;
+    const char* description;  // the reason a damaged file gives
   } cases[] = {
-      {"truncated.bmp", D3DFMT_DXT3, "x1.bmp", "OpenTexture::ReadDXTBMP"},
-      {"lying.bmp", D3DFMT_DXT3, "x2.bmp", "OpenTexture::ReadDXTBMP"},
-      {"dxt5.bmp", D3DFMT_DXT3, "x3.bmp", "OpenTexture::ReadDXTBMP"},
-      {"short.bmp", D3DFMT_DXT3, "x4.bmp", "OpenTexture::ReadDXTBMP"},
-      {"missing.bmp", D3DFMT_DXT3, "x5.bmp", "OpenTexture::ReadDXTBMP"},
-      {"odd.bmp", D3DFMT_DXT3, "x6.bmp", "Compress::ChangeFormat"},
-      {"good.bmp", D3DFORMAT(0), "x7.bmp", "Compress::ChangeFormat"},
-      {"good.bmp", D3DFMT_DXT3, "no such folder\\x8.bmp", "Convert::ConvertDDSFSBMP"},
+      {"truncated.bmp", D3DFMT_DXT3, "x1.bmp", "OpenTexture::ReadDXTBMP",
+       "The file holds less texture data than its header says"},
+      {"lying.bmp", D3DFMT_DXT3, "x2.bmp", "OpenTexture::ReadDXTBMP",
+       "The texture size in the header is not valid"},
+      {"dxt5.bmp", D3DFMT_DXT3, "x3.bmp", "OpenTexture::ReadDXTBMP",
+       "The texture is neither DXT1, DXT3 nor 32-bit"},
+      {"short.bmp", D3DFMT_DXT3, "x4.bmp", "OpenTexture::ReadDXTBMP", kCutShort},
+      {"missing.bmp", D3DFMT_DXT3, "x5.bmp", "OpenTexture::ReadDXTBMP", "ERROR_FILE_NOT_FOUND"},
+      {"cut24.bmp", D3DFMT_DXT3, "x9.bmp", "OpenTexture::ReadDXTBMP", kCutShort},
+      {"rle8.bmp", D3DFMT_DXT3, "x10.bmp", "OpenTexture::ReadDXTBMP",
+       "The bitmap's format is not supported (only uncompressed bitmaps are)"},
+      {"wide.bmp", D3DFMT_DXT3, "x11.bmp", "OpenTexture::ReadDXTBMP",
+       "The bitmap's width or height is not valid"},
+      {"odd.bmp", D3DFMT_DXT3, "x6.bmp", "Compress::ChangeFormat", "(none)"},
+      {"good.bmp", D3DFORMAT(0), "x7.bmp", "Compress::ChangeFormat", "(none)"},
+      {"good.bmp", D3DFMT_DXT3, "no such folder\\x8.bmp", "Convert::ConvertDDSFSBMP", "(none)"},
   };
   for (const Case& c : cases) {
     reports.clear();
@@ -276,7 +340,7 @@ TEST_F(DXTextureTest, RefusedInputsReportTheirStepAndWriteNothing) {
         << c.source;
     ASSERT_EQ(reports.size(), 1u) << c.source;
     EXPECT_EQ(reports[0].context, c.context) << c.source;
-    EXPECT_EQ(reports[0].description, "(none)") << c.source;
+    EXPECT_EQ(reports[0].description, c.description) << c.source;
     EXPECT_EQ(GetFileAttributesA(Path(c.destination).c_str()), INVALID_FILE_ATTRIBUTES) << c.source;
   }
 
