@@ -43,3 +43,42 @@ function(qvx_add_gtest name)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK host_windows)
   endif()
 endfunction()
+
+# Fuzzing (native clang build with -DQVX_FUZZ=ON): every library of the build gets libFuzzer's
+# coverage and the sanitizers, and qvx_add_fuzzer() adds one harness per outside file format.
+# Each harness is also a CTest test (label "fuzz") that runs for QVX_FUZZ_SECONDS from its seed
+# files, so CI keeps the harnesses alive; `ninja fuzzers` builds them all. For a longer run:
+#   build-fuzz/bin/<harness> -max_total_time=300 build-fuzz/fuzz/<harness> <seed folder>
+option(QVX_FUZZ "Build the libFuzzer harnesses of the outside file formats (clang only)" OFF)
+if(QVX_FUZZ_NAVDB)  # the older name, from when the database reader had the only harness
+  set(QVX_FUZZ ON)
+endif()
+set(QVX_FUZZ_SECONDS 4 CACHE STRING "How long each fuzz test runs")
+set(QVX_FUZZING OFF)
+if(QVX_FUZZ AND NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(QVX_FUZZING ON)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(fuzzers)
+endif()
+
+# qvx_add_fuzzer(<name> SOURCES ... [LIBS ...] [SEEDS <folder>])
+function(qvx_add_fuzzer name)
+  if(NOT QVX_FUZZING)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_compile_options(${name} PRIVATE ${QVX_WARNINGS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzzers ${name})
+  # New inputs go to a folder of the build; the seeds in the source tree are only read.
+  set(corpus ${CMAKE_BINARY_DIR}/fuzz/${name})
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME ${name}
+           COMMAND ${name} -max_total_time=${QVX_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048
+                   -print_final_stats=1 ${corpus} ${F_SEEDS})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+endfunction()

@@ -21,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size >= 8 + sizeof(NavDbHeader)) {
     int32_t v[2];
     memcpy(v, data + sizeof(NavDbHeader), sizeof v);
+    // In double: the file's longitude may be INT32_MIN, which has no negative int32.
     lat = v[0] * kNavDbRadiansPerUnit;
-    lon = -v[1] * kNavDbRadiansPerUnit;
+    lon = -static_cast<double>(v[1]) * kNavDbRadiansPerUnit;
   }
   RebuildMapLists(lon, lat, 1);
   for (int step = 0; step < 5; ++step) RebuildMapLists(lon, lat, 0);
