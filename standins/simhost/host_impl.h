@@ -88,6 +88,12 @@ struct Host::Impl {
   std::string last_error;
   std::vector<std::unique_ptr<Module>> modules;
   std::vector<void*> service_modules;  // HMODULEs loaded before the gauges
+  // Each service module's answer to reads of host variables in the event ranges that gauges
+  // registered with it (the stand-in module's QvxSrvTestReadEvent export).
+  std::vector<int (*)(MODULE_VAR*)> service_reads;
+  // The outside GPS navigation record behind host variable 0x101F4: a fixture of ours, placed
+  // 4 bytes into an 8-aligned block so its doubles are not 8-aligned, as the real record's are.
+  alignas(8) unsigned char gps_record_block[4 + 1024] = {};
   std::vector<std::unique_ptr<Instance>> instances;
   std::vector<std::string> call_log;
   std::vector<Fault> faults;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "host_impl.h"
@@ -23,6 +24,8 @@ const char kHelp[] =
     "  connect                             connect every placed gauge (frames does it too)\n"
     "  frames <n>                          run n update/draw frames\n"
     "  token <id> <value> | int-token <id> [value]\n"
+    "  gps-record on|off | gps-record f32|i32|f64|text <offset> <value>\n"
+    "                                      the GPS navigation record behind 0x101F4\n"
     "  named <name> <value>\n"
     "  on-key <event> set <token> <v> | toggle <token> | add <token> <d>\n"
     "  click <GAUGE[#n]> <x> <y> left|right|middle|wheelup|wheeldown|leftrelease|rightrelease|\n"
@@ -171,6 +174,8 @@ class Runner {
       if (!Int(w, 1, &a)) return;
       host_.MarkIntToken(int(a));
       if (w.size() > 2 && Int(w, 2, &b)) host_.SetIntToken(int(a), int32_t(b));
+    } else if (c == "gps-record") {
+      GpsRecord(w);
     } else if (c == "named") {
       if (Need(w, 3) && Dbl(w, 2, &v)) host_.SetNamed(w[1], v);
     } else if (c == "on-key") {
@@ -250,6 +255,34 @@ class Runner {
       if (inst) break;
     }
     if (!inst) return Fail("no loaded library has a gauge " + w[1]);
+  }
+
+  // Fields go in at byte offsets below 1024; texts are copied with their terminator.
+  void GpsRecord(const std::vector<std::string>& w) {
+    if (!Need(w, 2)) return;
+    if (w[1] == "on" || w[1] == "off") return host_.ShowGpsNavRecord(w[1] == "on");
+    long long offset = 0;
+    if (!Need(w, 4) || !Int(w, 2, &offset)) return;
+    const std::string& kind = w[1];
+    const size_t size = kind == "f64" ? 8 : kind == "text" ? w[3].size() + 1 : 4;
+    if (offset < 0 || size_t(offset) + size > 1024) return Fail("gps-record: offset out of range");
+    unsigned char* at = host_.GpsNavRecord() + offset;
+    double v = 0;
+    if (kind == "text") {
+      std::memcpy(at, w[3].c_str(), size);
+    } else if (!Dbl(w, 3, &v)) {
+      return;
+    } else if (kind == "f32") {
+      const float f = float(v);
+      std::memcpy(at, &f, sizeof f);
+    } else if (kind == "i32") {
+      const int32_t i = int32_t(v);
+      std::memcpy(at, &i, sizeof i);
+    } else if (kind == "f64") {
+      std::memcpy(at, &v, sizeof v);
+    } else {
+      Fail("gps-record: f32, i32, f64, text, on or off");
+    }
   }
 
   void OnKey(const std::vector<std::string>& w) {

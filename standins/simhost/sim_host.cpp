@@ -112,6 +112,16 @@ void Host::Impl::FillVar(MODULE_VAR* var) {
   var->var_type = slot.integer ? TYPE_SINT32 : TYPE_FLOAT64;
   var->var_old = var->var_value;
   var->var_value = slot.value;
+  // The real host lets the avionics service module answer the variables of the event ranges
+  // its clients registered (0x103E8-0x103EA for the GNS530); ours asks the loaded stand-in
+  // module first and falls back to its own token when no range answers.
+  for (auto read : service_reads) {
+    MODULE_VAR record = *var;
+    if (read(&record) == 1) {
+      var->var_value = record.var_value;
+      break;
+    }
+  }
 }
 
 double Host::Impl::VarNumber(const MODULE_VAR& var) const {
@@ -245,6 +255,9 @@ bool Host::LoadServiceModule(const std::string& name) {
     return false;
   }
   impl_->service_modules.push_back(h);
+  if (auto read = reinterpret_cast<int (*)(MODULE_VAR*)>(
+          reinterpret_cast<void*>(GetProcAddress(h, "QvxSrvTestReadEvent"))))
+    impl_->service_reads.push_back(read);
   impl_->Event("service module " + name + " loaded");
   return true;
 }
@@ -494,6 +507,13 @@ int Host::NamedWrites(const std::string& name) const {
 }
 
 bool Host::HasNamed(const std::string& name) const { return impl_->NamedIndex(name) >= 0; }
+
+unsigned char* Host::GpsNavRecord() { return impl_->gps_record_block + 4; }
+
+void Host::ShowGpsNavRecord(bool shown) {
+  SetIntToken(kGpsNavRecordVariable,
+              shown ? int32_t(reinterpret_cast<uintptr_t>(GpsNavRecord())) : 0);
+}
 
 void* Host::Registered(const std::string& name) const {
   auto it = impl_->registered.find(name);

@@ -156,6 +156,15 @@ class Host {
   int NamedWrites(const std::string& name) const;        // writes by gauges (set_named_*)
   bool HasNamed(const std::string& name) const;
 
+  // --- the outside GPS navigation record (host variable 0x101F4) ---
+  // No deliverable answers 0x101F4: the real record comes from outside the system. Ours is a
+  // zeroed 1024-byte fixture the host owns (its doubles are not 8-aligned, as the real ones are
+  // not); tests and scenarios write its fields at the byte offsets the readers use.
+  // ShowGpsNavRecord(true) makes the integer token 0x101F4 hold its address, false makes it 0.
+  static constexpr int kGpsNavRecordVariable = 0x101F4;
+  unsigned char* GpsNavRecord();
+  void ShowGpsNavRecord(bool shown);
+
   // --- variables registered by name (register_var_by_name) ---
   void* Registered(const std::string& name) const;  // nullptr when not registered
   int RegisteredType(const std::string& name) const;

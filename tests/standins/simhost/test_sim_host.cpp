@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "scenario_runner.h"
+#include "service_module.h"
 #include "sim_host.h"
 
 using simhost::Host;
@@ -131,6 +132,46 @@ TEST_F(SimHostTest, TokenServicesFillAndRefreshTheRecord) {
   EXPECT_DOUBLE_EQ(alt.var_old.n, 1234.5);
   host.SetToken(308, 1.9);  // integer tokens stay integers
   EXPECT_EQ(host.Token(308), 1);
+}
+
+// Reads of variables in a registered event range go to the service module; others, and reads
+// nobody answers, come from the host's own tokens.
+int FSAPI AnswerAnnunciator(MODULE_VAR* record) {
+  if (record->id != 0x103E9) return 0;
+  record->var_value.d = 0x80000300u;  // the low 32 bits only
+  return 1;
+}
+
+TEST_F(SimHostTest, ServiceModuleAnswersItsEventRangesAndTheGpsRecordIsAFixture) {
+  ASSERT_TRUE(host.LoadServiceModule("QvxSrv.dll")) << host.LastError();
+  auto* srv = reinterpret_cast<const ServiceModuleObject*>(
+      GetProcAddress(GetModuleHandleA("QvxSrv.dll"), "QvxSrv"));
+  ASSERT_NE(srv, nullptr);
+  PANELS* p = host.Panels();
+  host.SetIntToken(0x103E9, 7);
+  MODULE_VAR word{0x103E9}, other{0x103EA};
+  p->lookup_var(&word);
+  EXPECT_EQ(7, word.var_value.e);  // no range yet: the token
+  void* range = srv->table->srvRegisterEventRange(AnswerAnnunciator, 0x103E8, 0x103EA);
+  ASSERT_NE(range, nullptr);
+  p->lookup_var(&word);
+  p->lookup_var(&other);
+  EXPECT_EQ(0x80000300u, word.var_value.d);
+  EXPECT_EQ(0, other.var_value.e);  // in the range, not answered
+  srv->table->srvUnregisterEventRange(range);
+  p->lookup_var(&word);
+  EXPECT_EQ(7, word.var_value.e);
+
+  MODULE_VAR gps{Host::kGpsNavRecordVariable};
+  p->lookup_var(&gps);
+  EXPECT_EQ(0, gps.var_value.e);
+  host.ShowGpsNavRecord(true);
+  p->lookup_var(&gps);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(host.GpsNavRecord()), uint32_t(gps.var_value.d));
+  EXPECT_NE(0u, reinterpret_cast<uintptr_t>(host.GpsNavRecord()) % 8);  // doubles unaligned
+  host.ShowGpsNavRecord(false);
+  p->lookup_var(&gps);
+  EXPECT_EQ(0, gps.var_value.e);
 }
 
 TEST_F(SimHostTest, NamedVariablesCountWritesByGauges) {
