@@ -321,6 +321,38 @@ void Placard(const ArtItem& it, Canvas& c, Params& p) {
   }
 }
 
+// Pictures laid over other elements: transparent except for filled boxes, frames and texts.
+void Overlay(const ArtItem&, Canvas& c, Params& p) {
+  const Rgb fg = p.Colour("fg", kWhite);
+  std::vector<float> v;
+  auto colourAt = [&](const char* key, const std::string& s, size_t n, Rgb* out) {
+    // n numbers, then RRGGBB.
+    const size_t cut = s.rfind(',');
+    if (cut == std::string::npos || !p.Numbers(key, s.substr(0, cut), n, &v)) return false;
+    return p.ParseColour(key, s.substr(cut + 1), out);
+  };
+  Rgb colour;
+  for (const std::string& s : p.All("rect"))  // x,y,w,h,RRGGBB
+    if (colourAt("rect", s, 4, &colour))
+      c.Rect(v[0], v[1], v[0] + v[2], v[1] + v[3], Solid(colour));
+  for (const std::string& s : p.All("frame")) {  // x,y,w,h,thickness,RRGGBB
+    if (!colourAt("frame", s, 5, &colour)) continue;
+    const float x0 = v[0], y0 = v[1], x1 = v[0] + v[2], y1 = v[1] + v[3], t = v[4];
+    c.Polygon({x0,     y0,     x1,     y0,     x1,     y1,     x0,     y1,     x0,     y0,
+               x0 + t, y0 + t, x0 + t, y1 - t, x1 - t, y1 - t, x1 - t, y0 + t, x0 + t, y0 + t},
+              Solid(colour));
+  }
+  for (const std::string& s : p.All("label")) {  // x,y,scale,TEXT in fg, centred on x
+    size_t cut = 0;
+    for (int i = 0; i < 3 && cut != std::string::npos; ++i) cut = s.find(',', cut ? cut + 1 : 0);
+    if (cut == std::string::npos || !p.Numbers("label", s.substr(0, cut), 3, &v)) {
+      p.Fail("label=" + s + " needs x,y,scale,TEXT");
+      continue;
+    }
+    DrawText(c, v[0], v[1], v[2], fg, s.substr(cut + 1), Align::kCentre);
+  }
+}
+
 }  // namespace
 
 bool IsWaveKind(const std::string& kind) { return kind == "wave"; }
@@ -357,6 +389,7 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
        [](const ArtItem& i, Canvas& c, Params& p) { Lamp(i, c, p, false); }},
       {"handle", {"colour", "fg", "dir"}, Handle},
       {"placard", {"colour", "fg", "text", "scale"}, Placard},
+      {"overlay", {"fg", "rect", "frame", "label"}, Overlay},
   };
   for (const Kind& k : kKinds) {
     if (it.kind != k.name) continue;
