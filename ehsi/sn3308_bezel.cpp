@@ -22,7 +22,7 @@ const Sn3308MouseArea kSn3308MouseAreas[kSn3308MouseAreaCount] = {
     {"screen", 80, 80, 340, 340, "%2!s!", kScreenMouseFlags, kAreaScreen, 0},
 };
 
-const Sn3308KeyCommand kSn3308KeyCommands[kSn3308KeyCommandCount] = {
+const Sn3308KeyCommandRow kSn3308KeyCommands[kSn3308KeyCommandCount] = {
     {"QVXSNDL_NAV", kKeyButton, kSndlNav},
     {"QVXSNDL_MAP", kKeyButton, kSndlMap},
     {"QVXSNDL_BRG", kKeyButton, kSndlBrg},
@@ -116,14 +116,14 @@ int Sn3308DimmerMouse(int32_t simpleMouse, bool hasPoint, int pointX, int elemen
   return 0;
 }
 
-const Sn3308KeyCommand* Sn3308FindKeyCommand(const char* name) {
+const Sn3308KeyCommandRow* Sn3308FindKeyCommand(const char* name) {
   if (!name) return nullptr;
-  for (const Sn3308KeyCommand& c : kSn3308KeyCommands)
+  for (const Sn3308KeyCommandRow& c : kSn3308KeyCommands)
     if (std::strcmp(c.name, name) == 0) return &c;
   return nullptr;
 }
 
-Sn3308ButtonEffects Sn3308KeyCommandRun(const Sn3308KeyCommand& command, Sn3308Bezel* bezel,
+Sn3308ButtonEffects Sn3308KeyCommandRun(const Sn3308KeyCommandRow& command, Sn3308Bezel* bezel,
                                         DisplayStateMachine* machine, bool* knobClick) {
   Sn3308ButtonEffects fx{false, false};
   *knobClick = false;

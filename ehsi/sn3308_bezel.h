@@ -102,20 +102,20 @@ enum Sn3308KeyKind {
   kKeyPopup,
   kKeyToggleGpsNames
 };
-struct Sn3308KeyCommand {
+struct Sn3308KeyCommandRow {
   const char* name;
   Sn3308KeyKind kind;
   uint32_t arg;  // button code, knob / popup mouse flags, or brightness code
 };
 enum { kSn3308KeyCommandCount = 18 };
-extern const Sn3308KeyCommand kSn3308KeyCommands[kSn3308KeyCommandCount];
+extern const Sn3308KeyCommandRow kSn3308KeyCommands[kSn3308KeyCommandCount];
 // The command of a pending name (case-sensitive), or null.
-const Sn3308KeyCommand* Sn3308FindKeyCommand(const char* name);
+const Sn3308KeyCommandRow* Sn3308FindKeyCommand(const char* name);
 // Runs a key command's button part on the machine: a button command is a press followed at once
 // by its release, so quick repeats are separate presses, not a held button. Knobs and brightness
 // as their mouse and key rows say. The effects (click sounds, device cycle) go back to the gauge;
 // popups and the GPS-name flip are the gauge's own (they return kKeyPopup / kKeyToggleGpsNames).
-Sn3308ButtonEffects Sn3308KeyCommandRun(const Sn3308KeyCommand& command, Sn3308Bezel* bezel,
+Sn3308ButtonEffects Sn3308KeyCommandRun(const Sn3308KeyCommandRow& command, Sn3308Bezel* bezel,
                                         DisplayStateMachine* machine, bool* knobClick);
 
 // "Nav Source: " and NAV1 (source 0), NAV2 (1), or for a GPS source the module's active device

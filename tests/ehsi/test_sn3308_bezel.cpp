@@ -48,7 +48,7 @@ class Sn3308BezelTest : public ::testing::Test {
     return g_current;
   }
   void RunKey(const char* name) {
-    const Sn3308KeyCommand* c = Sn3308FindKeyCommand(name);
+    const Sn3308KeyCommandRow* c = Sn3308FindKeyCommand(name);
     ASSERT_NE(nullptr, c) << name;
     bool knobClick = false;
     Sn3308KeyCommandRun(*c, &bezel, &machine, &knobClick);
