@@ -31,6 +31,18 @@ Input Split(const uint8_t* data, size_t size) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Names ignore case, in ASCII, as the reader compares them.
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
 // Names the reader can find again: no line breaks, no brackets or '=' that would change the line,
 // no blanks at the ends (the reader drops them) and nothing a comment would hide.
 bool UsableName(const std::string& s) {
@@ -69,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reread.SetText(doc.Text());
   std::string got;
   if (!reread.Find(in.section, in.key, &got) || got != expected) __builtin_trap();
-  if (in.key != "other_key") {
+  if (!SameName(in.key, "other_key")) {
     std::string otherAfter;
     if (reread.Find(in.section, "other_key", &otherAfter) != hadOther) __builtin_trap();
     if (hadOther && otherAfter != otherBefore) __builtin_trap();
