@@ -64,5 +64,7 @@ BOOL ManagerApp::InitInstance() {
 
 int ManagerApp::ExitInstance() {
   FreeRecords();
+  model.ClearMaterials();
+  model.ReleaseModel();
   return CWinApp::ExitInstance();
 }

@@ -5,6 +5,7 @@
 #include "afxwin.h"
 
 #include "AircraftRecord.h"
+#include "CModel.h"
 
 class ManagerDialog;
 struct IDirect3D8;
@@ -39,8 +40,9 @@ class ManagerApp : public CWinApp {
   CString simulatorFolder;  // registry "EXE Path"
   CString paintSchemePath;  // the creation's paint template; empty when none is chosen
   int texturePreference = kTextureDxt3;
-  // The preview's Direct3D objects (not owned here); texture conversion works on them. Null
-  // while the preview has no device.
+  CModel model;  // the 3D preview and its camera
+  // The preview's Direct3D objects (owned by model; set when it gets its device); texture
+  // conversion works on them. Null while the preview has no device.
   IDirect3D8* previewD3D = nullptr;
   IDirect3DDevice8* previewDevice = nullptr;
   AircraftRecord* records = nullptr;  // kMaxAircraftTypes records; null until the first fill

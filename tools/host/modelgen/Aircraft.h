@@ -4,7 +4,7 @@
 //
 // Texture layout shared with the textures the generator paints (u, v in 0..1):
 // fuselage texture: cabin windows in the band v 0.30..0.42, the cheat line v 0.46..0.56, the
-// tail colour u < 0.16 and v < 0.42, the registration over u 0.18..0.44, v 0.28..0.40;
+// tail colour u < 0.16 and v < 0.42, the registration around u 0.34, v 0.27..0.41;
 // wing texture: the wing over v 0..0.8, propeller grey v 0.82..0.88, nacelle colour v 0.90..1.
 #pragma once
 

@@ -56,7 +56,7 @@ std::vector<uint8_t> PaintFuselage(const Livery& livery, int width, int height) 
     c.Rect(x0, 0.31f * h, x0 + 0.04f * w, 0.41f * h, Flat(kGlass));
   }
   c.Rect(0.73f * w, 0.30f * h, 0.80f * w, 0.42f * h, Flat(kGlass));
-  artgen::DrawText(c, 0.31f * w, 0.285f * h, h / 64.0f * 1.5f, Rgb{25, 25, 30}, livery.registration,
+  artgen::DrawText(c, 0.34f * w, 0.27f * h, h / 64.0f * 1.25f, Rgb{25, 25, 30}, livery.registration,
                    artgen::Align::kCentre);
   return c.ToRgb8();
 }
