@@ -1,8 +1,9 @@
-// velmaro_demo <bundled fixture folder> <work folder>
+// velmaro_demo <bundled fixture folder> <work folder> [<generated demo aircraft folder>]
 // Installs the bundled demo aircraft into the work folder (simulator and manager folders, the
-// paint template and textures drawn here), then does what the Create and Delete buttons do:
-// creates one variation with textures cut from the template and converted, and deletes
-// another, printing each step. Message boxes are printed instead of shown.
+// paint template and textures drawn here, and the model archive, variation textures and
+// background made at build time), then does what the Create, Delete and Preview buttons do:
+// creates one variation with textures cut from the template and converted, deletes another,
+// and previews the remaining ones in a preview window. Message boxes are printed instead of shown.
 #include <cstdio>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "FixtureFiles.h"
 #include "HiddenDevice.h"
 #include "ManagerApp.h"
+#include "PreviewCommand.h"
 
 namespace {
 
@@ -77,6 +79,52 @@ bool Install(const CString& fixture, const CString& work) {
   return ok;
 }
 
+// The model archive, the variations' own textures and back.jpg made by the build's modelgen.
+bool InstallGenerated(const CString& generated, const CString& work) {
+  bool ok =
+      MakeFolders(work + "\\Velmaro\\Model") &&
+      CopyFileA(generated + "\\Model\\CVT64.cvm", work + "\\Velmaro\\Model\\CVT64.cvm", FALSE) &&
+      CopyFileA(generated + "\\back.jpg", work + "\\Velmaro\\back.jpg", FALSE);
+  for (const char* folder : {"texture", "texture.N64DX", "texture.N64CL"})
+    for (const char* file : {"cvt64_t.bmp", "cvt64_wing.bmp"})
+      ok = ok && CopyFileA(generated + "\\textures\\" + folder + "\\" + file,
+                           work + "\\FS9\\Aircraft\\cvt64\\" + folder + "\\" + file, FALSE);
+  if (!ok)
+    std::printf("cannot install the generated demo aircraft from %s\n", generated.GetString());
+  return ok;
+}
+
+// The Preview button on each remaining variation, in a window of the preview area's size.
+bool PreviewVariations() {
+  ManagerApp& app = App();
+  HWND window = CreateWindowExA(0, "STATIC", "Velmaro preview", WS_POPUP | WS_VISIBLE, 0, 0, 612,
+                                468, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!window || !app.model.Attach(window)) {
+    std::printf("preview: no Direct3D device\n");
+    return false;
+  }
+  bool ok = true;
+  const AircraftRecord& record = app.records[0];
+  for (int v = 0; v < record.fltsimCount; ++v) {
+    const CString registration = record.variations[v].atc_id;
+    ok = PreviewAircraft(100 * 1 * (v + 1)) && app.model.modelReady && ok;
+    // The side view of the type's InitPos for the first, a three-quarter view after.
+    app.model.yaw = v == 0 ? 90.0f : 135.0f;
+    app.model.pitch = v == 0 ? 0.0f : 20.0f;
+    const DWORD start = GetTickCount();
+    const bool drawn = app.model.Draw();
+    std::printf("preview: fltsim.%d %s: model %s, frame %s in %lu ms\n", v,
+                registration.GetString(), app.model.modelReady ? "loaded" : "NOT loaded",
+                drawn ? "drawn" : "NOT drawn", GetTickCount() - start);
+    ok = ok && drawn;
+  }
+  app.model.ClearMaterials();
+  app.model.ReleaseModel();
+  app.model.ReleaseDevice();
+  DestroyWindow(window);
+  return ok;
+}
+
 void PrintVariations(const char* when) {
   ManagerApp& app = App();
   std::printf("%s: %d aircraft type(s)\n", when, app.recordCount);
@@ -111,10 +159,11 @@ void PrintFolder(const CString& folder) {
   FindClose(search);
 }
 
-int Run(const CString& fixture, const CString& work) {
+int Run(const CString& fixture, const CString& work, const CString& generated) {
   ManagerApp& app = App();
   AfxSetMessageBoxHandler(PrintBox);
   if (!Install(fixture, work)) return 2;
+  if (!generated.IsEmpty() && !InstallGenerated(generated, work)) return 2;
   app.programFolder = work + "\\Velmaro";
   app.simulatorFolder = work + "\\FS9";
   app.aircraftFolder = app.simulatorFolder + "\\Aircraft";
@@ -162,19 +211,21 @@ int Run(const CString& fixture, const CString& work) {
   PrintVariations("after the deletion");
   std::printf("aircraft.bak kept as the first backup: %s\n",
               Exists(app.aircraftFolder + "\\cvt64\\aircraft.bak") ? "yes" : "no");
+  const bool previewed = generated.IsEmpty() || PreviewVariations();
   FreeRecords();
-  return created == CreateResult::kCreated && deleted == DeleteResult::kDeleted ? 0 : 1;
+  return created == CreateResult::kCreated && deleted == DeleteResult::kDeleted && previewed ? 0
+                                                                                             : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::printf("usage: velmaro_demo <fixture folder> <work folder>\n");
+  if (argc != 3 && argc != 4) {
+    std::printf("usage: velmaro_demo <fixture folder> <work folder> [<demo aircraft folder>]\n");
     return 2;
   }
   try {
-    return Run(argv[1], argv[2]);
+    return Run(argv[1], argv[2], argc == 4 ? argv[3] : "");
   } catch (...) {
     std::printf("unexpected failure\n");
     return 1;
