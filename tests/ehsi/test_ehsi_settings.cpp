@@ -1,5 +1,6 @@
 // qvx_ehsi's settings hook on fixture folders (QVXSANDEL.INI, section "settings") through the
 // stand-in QvxSrv.dll, and its sound volumes.
+#include <dsound.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -139,6 +140,42 @@ TEST(EhsiSounds, VolumesFollowTheMasterScaleAndSpareTheFirstSound) {
   EXPECT_EQ(MAKEINTRESOURCEA(26880), g_soundSet.entry[0].resourceName);
   EXPECT_EQ(MAKEINTRESOURCEA(26886), g_soundSet.entry[6].resourceName);
   ApplySoundVolumes();
+}
+
+// The hook as SoundSetOpen calls it, on the seven sounds loaded from this executable's WAVE
+// resources: each gets its volume for the master scale in force, the first keeps full volume.
+TEST(EhsiSounds, EachLoadedSoundGetsItsVolume) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "FS98MAIN";
+  RegisterClassA(&wc);
+  HWND main = CreateWindowExA(0, "FS98MAIN", "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                              nullptr, wc.hInstance, nullptr);
+  if (!SoundDeviceOpen(0)) {
+    if (main) DestroyWindow(main);
+    GTEST_SKIP() << "no DirectSound device (display/ALSA)";
+  }
+  EhsiSoundSetDefine();
+  const struct {
+    double percent;
+    LONG want[kEhsiSoundCount];
+  } cases[] = {{100.0, {0, -1300, -1300, -1300, -1800, -30, -800}},
+               {50.0, {0, -1800, -1800, -1800, -2300, -115, -500}}};
+  for (const auto& c : cases) {
+    SetMasterVolume(c.percent);
+    SoundSetOpen(0, GetModuleHandleA(nullptr));
+    for (int i = 0; i < kEhsiSoundCount; ++i) {
+      SoundNode* node = SoundEntryNode(i);
+      ASSERT_NE(nullptr, node) << "WAVE " << kEhsiSoundIds[i] << " loaded";
+      LONG volume = 1;
+      ASSERT_EQ(DS_OK, node->buffer->GetVolume(&volume));
+      EXPECT_EQ(c.want[i], volume) << "WAVE " << kEhsiSoundIds[i] << " at " << c.percent << "%";
+    }
+    SoundSetClose(0);
+  }
+  SoundSetDefine(nullptr, 0);
+  if (main) DestroyWindow(main);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The KI256's per-frame model on a driven clock (the command bars' slew, the decision-height
-// lamp, the pitch command error) and its face drawn into a plain buffer without the sphere.
+// lamp, the pitch command error) and its face drawn into a plain buffer without the sphere:
+// whole pictures checked by their hashes, the same natively and under Wine
+// (QVX_RENDER_PNG_DIR=<dir> writes them as PNG files).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "ki256_draw.h"
 #include "ki256_model.h"
 #include "raster_state.h"
+#include "render_fixture.h"
 
 namespace {
 
@@ -111,6 +114,34 @@ TEST(Ki256Face, DrawsInsideTheWindowAndStaysInItsBuffer) {
   for (size_t i = side * side; i < image.size(); ++i) ASSERT_EQ(0xBEEF, image[i]) << i;
   EXPECT_EQ(0, image[0]) << "corner outside the window stays clear";
   EXPECT_NE(0, image[100 * side + 100]) << "centre drawn";
+}
+
+// The face as the gauge draws it (design 400 x 400 scaled to the element), without the sphere
+// picture, which comes from the service module.
+TEST(Ki256Face, GoldenPicturesAtSetAttitudesAndCommandBars) {
+  const struct {
+    const char* name;
+    unsigned side;
+    Ki256DrawArgs args;  // bank, pitch, bar angle, roll command, pitch error, flight director
+    uint32_t hash;
+  } goldens[] = {
+      {"ki256_level_bars_in_view", 400, {0.0, 0.0, 0.0, 0.0, 0.0, 1}, 0x3e990014u},
+      {"ki256_bank30_climb_bars_rolled", 400, {30.0, 10.0, 0.0, 10.0, -5.0, 1}, 0xe609be72u},
+      {"ki256_bank_m45_dive_bars_half_stowed",
+       400,
+       {-45.0, -20.0, 75.0, -45.0, 8.0, 1},
+       0xb88440b1u},
+      {"ki256_pitch_pinned_no_director_200", 200, {15.0, 40.0, 0.0, 0.0, 25.0, 0}, 0x6b7e9649u},
+  };
+  for (const auto& g : goldens) {
+    Canvas cv(g.side, g.side, 400.0f, 400.0f);
+    Ki256Draw(g.args, nullptr, nullptr);
+    GfxEndFrame();
+    EXPECT_TRUE(cv.GuardsIntact()) << g.name;
+    const auto pixels = cv.Pixels();
+    MaybeWritePng(g.name, pixels, g.side, g.side);
+    EXPECT_EQ(Fnv1a(pixels), g.hash) << g.name << std::hex << " got 0x" << Fnv1a(pixels);
+  }
 }
 
 }  // namespace
