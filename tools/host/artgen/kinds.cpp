@@ -78,6 +78,38 @@ void PanelDecorations(Canvas& c, Params& p, const Rgb& fg, const Rgb& accent) {
   }
   for (const std::string& s : p.All("arc"))  // cx,cy,r,a0,a1: an accent-coloured arc
     if (p.Numbers("arc", s, 5, &v)) c.Arc(v[0], v[1], v[2], v[3], v[4], 5.0f, accent);
+  for (const std::string& s : p.All("recess")) {
+    // x,y,w,h: a dark window sunk into the panel (a display's glass).
+    if (!p.Numbers("recess", s, 4, &v)) continue;
+    c.Rect(v[0] - 2, v[1] - 2, v[0] + v[2] + 2, v[1] + v[3] + 2, Solid(Rgb{20, 21, 24}));
+    c.Rect(v[0], v[1], v[0] + v[2], v[1] + v[3], Solid(Rgb{8, 10, 16}));
+  }
+  for (const std::string& s : p.All("knobface")) {
+    // cx,cy,r: a knurled knob drawn on the panel (its pointer comes from a needle element).
+    if (!p.Numbers("knobface", s, 3, &v)) continue;
+    c.Disc(v[0], v[1], v[2] + 2, Solid(Rgb{18, 18, 20}));
+    c.Disc(v[0], v[1], v[2], Metal(v[0], v[1], v[2], Rgb{70, 72, 78}));
+    for (int i = 0; i < 24; ++i)
+      c.Line(v[0] + DirX(i * 15.0f) * v[2] * 0.86f, v[1] + DirY(i * 15.0f) * v[2] * 0.86f,
+             v[0] + DirX(i * 15.0f) * v[2], v[1] + DirY(i * 15.0f) * v[2], 1.5f, Rgb{35, 36, 40});
+  }
+  for (const std::string& s : p.All("key")) {
+    // x,y,w,h,TEXT: a key cap with its legend centred on it.
+    size_t cut = 0;
+    for (int i = 0; i < 4 && cut != std::string::npos; ++i) cut = s.find(',', cut ? cut + 1 : 0);
+    if (cut == std::string::npos || !p.Numbers("key", s.substr(0, cut), 4, &v)) {
+      p.Fail("key=" + s + " needs x,y,w,h,TEXT");
+      continue;
+    }
+    const float x0 = v[0], y0 = v[1], x1 = v[0] + v[2], y1 = v[1] + v[3];
+    c.Rect(x0, y0, x1, y1, Solid(Rgb{20, 20, 22}));
+    c.Rect(x0 + 1.5f, y0 + 1.5f, x1 - 1.5f, y1 - 1.5f, [=](float, float y) {
+      return Scale(Rgb{62, 64, 70}, 1.25f - 0.5f * (y - y0) / (y1 - y0));
+    });
+    const float scale = std::max(1.0f, std::min(2.0f, (v[3] - 6.0f) / 8.0f));
+    DrawText(c, (x0 + x1) / 2, (y0 + y1) / 2 - 3.5f * scale, scale, fg, s.substr(cut + 1),
+             Align::kCentre);
+  }
   for (const char* key : {"label", "alabel"}) {
     for (const std::string& s : p.All(key)) {
       // x,y,scale,TEXT: TEXT is centred on x with its top at y.
@@ -367,7 +399,8 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
   static const std::vector<Kind> kKinds = {
       {"blank", {"colour"}, Blank},
       {"panel",
-       {"colour", "fg", "accent", "screws", "ring", "mark", "arc", "label", "alabel"},
+       {"colour", "fg", "accent", "screws", "ring", "mark", "arc", "label", "alabel", "recess",
+        "knobface", "key"},
        Panel},
       {"dial",
        {"min", "max", "ticks", "minor", "sweep", "start", "every", "colour", "fg", "label", "bg",
