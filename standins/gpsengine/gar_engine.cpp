@@ -260,9 +260,9 @@ void SetValue(uint32_t id, const void* in) {
       EnginePositionBlock p;
       std::memcpy(&p, in, sizeof p);
       if (g_gar.nav.havePosition)
-        g_gar.distanceFlown += GarDistance(g_gar.nav.latitude, g_gar.nav.longitude, p.latitude,
-                                           p.longitude) *
-                               kGarEarthRadius;
+        g_gar.distanceFlown +=
+            GarDistance(g_gar.nav.latitude, g_gar.nav.longitude, p.latitude, p.longitude) *
+            kGarEarthRadius;
       g_gar.position = p;
       g_gar.nav.latitude = p.latitude;
       g_gar.nav.longitude = p.longitude;
@@ -404,8 +404,8 @@ void QVX_GARAPI GarDraw(int unit, int width, int height, void* pixels, int pitch
   g_gar.redraw = 0;
 }
 
-const GpsEngineTable kTable = {GarInit, GarRelease, GarReady, GarCommit, nullptr,
-                               GarGet,  GarSet,     GarDraw};
+const GpsEngineTable kTable = {GarInit, GarRelease, GarReady, GarCommit,
+                               nullptr, GarGet,     GarSet,   GarDraw};
 
 }  // namespace
 

@@ -11,9 +11,9 @@ struct GarEngine {
   bool initialised;
   GpsEngineScreenHook hook;
   int32_t unitOn;
-  int32_t cdiGps;      // 1 GPS (mode 2), 0 VLOC (mode 1)
-  int32_t knobOnNav;   // the left knobs tune NAV instead of COM
-  int32_t page;        // 0 navigation, 1 flight plan
+  int32_t cdiGps;     // 1 GPS (mode 2), 0 VLOC (mode 1)
+  int32_t knobOnNav;  // the left knobs tune NAV instead of COM
+  int32_t page;       // 0 navigation, 1 flight plan
   double contrast;
   RadioBlock radios;
   UtcDateBlock date;

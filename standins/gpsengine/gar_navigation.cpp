@@ -11,16 +11,15 @@ namespace {
 const double kPi = 3.141592653589793;
 const double kDeg = kPi / 180.0;
 const double kSequenceDistance = 0.2 * 1852.0;  // m: close enough to take the next leg
-const double kInterceptGain = 0.0004;            // rad of intercept per metre off the leg
-const double kInterceptLimit = 0.6;              // rad
+const double kInterceptGain = 0.0004;           // rad of intercept per metre off the leg
+const double kInterceptLimit = 0.6;             // rad
 
 double Wrap2Pi(double a) {
   a = std::fmod(a, 2 * kPi);
   return a < 0 ? a + 2 * kPi : a;
 }
 
-void Destination(double lat, double lon, double course, double angle, double* lat2,
-                 double* lon2) {
+void Destination(double lat, double lon, double course, double angle, double* lat2, double* lon2) {
   *lat2 = std::asin(std::sin(lat) * std::cos(angle) +
                     std::cos(lat) * std::sin(angle) * std::cos(course));
   *lon2 = lon + std::atan2(std::sin(course) * std::sin(angle) * std::cos(lat),
@@ -37,9 +36,9 @@ double GarDistance(double lat1, double lon1, double lat2, double lon2) {
 
 double GarInitialCourse(double lat1, double lon1, double lat2, double lon2) {
   const double dl = lon2 - lon1;
-  return Wrap2Pi(std::atan2(std::sin(dl) * std::cos(lat2),
-                            std::cos(lat1) * std::sin(lat2) -
-                                std::sin(lat1) * std::cos(lat2) * std::cos(dl)));
+  return Wrap2Pi(
+      std::atan2(std::sin(dl) * std::cos(lat2),
+                 std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dl)));
 }
 
 void GarNavigationClear(GarNavigation* n) {

@@ -24,10 +24,10 @@ struct GarNavigation {
 
   // Results of GarNavigationUpdate (valid while navValid).
   bool navValid;
-  double desiredTrack;  // rad, true, along the leg at the aircraft's abeam point
-  double crossTrack;    // m, positive while the aircraft is LEFT of the leg (steer right)
-  double distance;      // m, to the active waypoint
-  double bearing;       // rad, true, to the active waypoint
+  double desiredTrack;   // rad, true, along the leg at the aircraft's abeam point
+  double crossTrack;     // m, positive while the aircraft is LEFT of the leg (steer right)
+  double distance;       // m, to the active waypoint
+  double bearing;        // rad, true, to the active waypoint
   double steeringTrack;  // rad: the desired track turned towards the leg to intercept it
   int toFrom;            // 0 TO, 1 FROM, 2 no guidance
 };

@@ -114,10 +114,11 @@ void Navigation() {
     double value;
     const char* unit;
     bool degrees;
-  } rows[] = {{"DTK", n.desiredTrack, "^", true},
-              {"BRG", n.bearing, "^", true},
-              {"DIS", n.distance / 1852.0, "NM", false},
-              {"XTK", std::fabs(n.crossTrack) / 1852.0, n.crossTrack >= 0 ? "NM L" : "NM R", false}};
+  } rows[] = {
+      {"DTK", n.desiredTrack, "^", true},
+      {"BRG", n.bearing, "^", true},
+      {"DIS", n.distance / 1852.0, "NM", false},
+      {"XTK", std::fabs(n.crossTrack) / 1852.0, n.crossTrack >= 0 ? "NM L" : "NM R", false}};
   float y = 36;
   for (const auto& r : rows) {
     Text(8, y, 12, kGrey, r.label);
@@ -168,9 +169,9 @@ void GarDrawScreen(uint16_t* pixels, int width, int height, int pitch, int quali
   GfxInitTables();
   const double c = g_gar.contrast;
   const uint32_t lift = static_cast<uint32_t>((c < 0 ? 0 : (c > 1 ? 1 : c)) * 24);
-  GfxSetClearColor(g_gar.unitOn ? static_cast<int>(kBackground + (lift << 16) + (lift << 8) + lift)
-                                : 0x010101,
-                   0);
+  GfxSetClearColor(
+      g_gar.unitOn ? static_cast<int>(kBackground + (lift << 16) + (lift << 8) + lift) : 0x010101,
+      0);
   GfxSetDesignSizeClip(kW, kH);
   GfxBeginFrame(static_cast<unsigned>(width), static_cast<unsigned>(height));
   GfxSetTarget(pixels, pitch, 0);

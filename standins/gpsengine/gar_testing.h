@@ -17,8 +17,8 @@
 extern "C" {
 // One logged call into the engine's table.
 struct GarCall {
-  char op;  // 'I' init, 'X' release, 'Q' ready, 'C' commit, 'G' get, 'S' set, 'D' draw
-  uint32_t id;  // value id (get/set), else 0
+  char op;         // 'I' init, 'X' release, 'Q' ready, 'C' commit, 'G' get, 'S' set, 'D' draw
+  uint32_t id;     // value id (get/set), else 0
   int32_t isNull;  // set: the value pointer was null
   int32_t i;       // first 4 bytes of the value (get: as returned), draw: width
   double d;        // first 8 bytes of the value as a float64, draw: height
@@ -27,7 +27,7 @@ struct GarCall {
 typedef void (*GarTestResetFn)(void);
 typedef void (*GarTestSetVersionFn)(uint32_t version);
 typedef void (*GarTestSetReadyFn)(int ready);
-typedef int (*GarTestLoadPlanFn)(const char* text);  // -> waypoints
+typedef int (*GarTestLoadPlanFn)(const char* text);                               // -> waypoints
 typedef void (*GarTestOverrideFn)(uint32_t id, const void* data, uint32_t size);  // null: remove
 typedef int (*GarTestCallCountFn)(void);  // calls kept (the newest, up to the log's capacity)
 typedef int (*GarTestCallFn)(int index, GarCall* out);  // 0 oldest kept
