@@ -336,6 +336,7 @@ int QVX_GARAPI GarInit(GpsEngineInitBlock* block, void*, const char*) {
   std::memset(&g_gar, 0, sizeof g_gar);
   GarNavigationClear(&g_gar.nav);
   g_gar.nav.changes = changes;
+  g_gar.unitOn = 1;  // the unit comes up with its power knob on, as the gauge shows it
   g_gar.cdiGps = 1;
   g_gar.contrast = 0.5;
   g_gar.refresh = 300;

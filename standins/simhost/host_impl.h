@@ -80,6 +80,9 @@ struct RegisteredVar {
 struct PanelWindowRecord {
   uint32_t ident = 0;
   void* hwnd = nullptr;
+  // The window's name as panel.cfg gives it. The host's documents do not say how a gauge learns
+  // it; the avionics gauges read it from their header's reserved2 field, so we put it there.
+  char name[128] = "";
 };
 
 struct Host::Impl {

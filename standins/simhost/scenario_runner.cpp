@@ -37,6 +37,7 @@ const char kHelp[] =
     "  wait <ms>                           pump window messages (timers) for ms of wall time\n"
     "  window open|close|toggle|show|hide <id>   (show/hide: silently, no gauge call)\n"
     "  window create <id> float|child <title>\n"
+    "  window name <id> <name>             the name the gauges on it are told (reserved2)\n"
     "  calculator ok|fail [result]         units <name> <enum>   simvar <name> <enum> <value>\n"
     "  png <file> window <id> | png <file> gauge <GAUGE[#n]>\n"
     "  clear-keys                          forget the key events so far\n"
@@ -318,8 +319,11 @@ class Runner {
       if (!Need(w, 5)) return;
       if (!host_.CreatePanelWindow(uint32_t(ident), w[4], w[3] == "child"))
         out_("  (no display: window not created)");
+    } else if (verb == "name") {
+      if (!Need(w, 4)) return;
+      host_.SetWindowName(uint32_t(ident), w[3]);
     } else {
-      Fail("window open|close|toggle|show|hide|create");
+      Fail("window open|close|toggle|show|hide|create|name");
     }
   }
 

@@ -334,6 +334,7 @@ Instance* Host::Place(Module* module, const std::string& gauge, uint32_t window_
   hdr->position = {x, y};
   hdr->size = {inst->w, inst->h};
   hdr->parameters = inst->params.data();
+  hdr->reserved2 = I.WindowRecord(window_ident)->name;
   hdr->x_adjust = float(inst->w) / float(inst->design_w > 0 ? inst->design_w : 1);
   hdr->y_adjust = float(inst->h) / float(inst->design_h > 0 ? inst->design_h : 1);
   I.Event("placed " + inst->name + " on window " + std::to_string(window_ident) + " at " +
@@ -563,7 +564,13 @@ const std::vector<std::string>& Host::CalculatorLog() const { return impl_->calc
 
 void* Host::MainWindow() const { return impl_->main_window; }
 
+void Host::SetWindowName(uint32_t ident, const std::string& name) {
+  PanelWindowRecord* w = impl_->WindowRecord(ident);
+  std::snprintf(w->name, sizeof w->name, "%s", name.c_str());
+}
+
 void* Host::CreatePanelWindow(uint32_t ident, const std::string& title, bool child) {
+  SetWindowName(ident, title);
   return impl_->CreatePanelWindow(ident, title, child);
 }
 

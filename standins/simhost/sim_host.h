@@ -171,6 +171,9 @@ class Host {
 
   // --- panel windows ---
   void SetWindowVisible(uint32_t ident, bool visible);  // no log, no PANEL_OPEN
+  // The window's name, handed to the gauges placed on it through their header's reserved2
+  // ("$..." names the virtual-cockpit textures). A created window is named by its title.
+  void SetWindowName(uint32_t ident, const std::string& name);
   bool WindowVisible(uint32_t ident) const;
   const std::vector<WindowChange>& WindowLog() const;
   void ClearWindowLog();
