@@ -23,3 +23,41 @@ function(qvx_gauge_dll target)
   target_link_libraries(${target} PRIVATE gauge_host ${G_LIBS})
   qvx_target_defaults(${target})
 endfunction()
+
+# qvx_component(<name> [PORTABLE src...] [WIN32 src...] [INCLUDE dir...] [LIBS lib...]
+#               [WIN32_LIBS lib...])
+# One component of the tree, its sources declared once:
+#   <name>_portable  the PORTABLE (Win32-free) sources, in both builds: native tests and
+#                    benchmarks link it under the sanitizers. Public include folders: INCLUDE
+#                    (default: the component's folder); links LIBS.
+#   <name>           Windows build only: the WIN32 sources on top of <name>_portable, linking
+#                    WIN32_LIBS. What the gauge libraries and Windows tests link.
+# A component without PORTABLE sources still gets an (empty) <name>_portable carrying its
+# include folders and LIBS.
+function(qvx_component name)
+  cmake_parse_arguments(C "" "" "PORTABLE;WIN32;INCLUDE;LIBS;WIN32_LIBS" ${ARGN})
+  if(NOT C_INCLUDE)
+    set(C_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(C_PORTABLE)
+    add_library(${name}_portable STATIC ${C_PORTABLE})
+    target_include_directories(${name}_portable PUBLIC ${C_INCLUDE})
+    target_link_libraries(${name}_portable PUBLIC ${C_LIBS})
+    qvx_target_defaults(${name}_portable)
+  else()
+    add_library(${name}_portable INTERFACE)
+    target_include_directories(${name}_portable INTERFACE ${C_INCLUDE})
+    target_link_libraries(${name}_portable INTERFACE ${C_LIBS})
+  endif()
+  if(NOT WIN32)
+    return()
+  endif()
+  if(C_WIN32)
+    add_library(${name} STATIC ${C_WIN32})
+    target_link_libraries(${name} PUBLIC ${name}_portable ${C_WIN32_LIBS})
+    qvx_target_defaults(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${name}_portable ${C_WIN32_LIBS})
+  endif()
+endfunction()

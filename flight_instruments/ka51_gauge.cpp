@@ -253,4 +253,4 @@ void FSAPI Ka51GaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
 
 }  // namespace
 
-GAUGEHDR g_ka51Header = AVIONICS_GAUGE_HEADER("KA51", 400, g_elements, g_mouse, Ka51GaugeCallback);
+GAUGEHDR gauge_KA51 = AVIONICS_GAUGE_HEADER("KA51", 400, g_elements, g_mouse, Ka51GaugeCallback);

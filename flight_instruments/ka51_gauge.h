@@ -13,4 +13,4 @@ enum : unsigned {
   kKa51SwitchPeriodMs = 1000,
 };
 
-extern GAUGEHDR g_ka51Header;
+extern GAUGEHDR gauge_KA51;

@@ -276,5 +276,4 @@ void FSAPI Ki256GaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
 
 }  // namespace
 
-GAUGEHDR g_ki256Header =
-    AVIONICS_GAUGE_HEADER("KI256", 500, g_elements, g_mouse, Ki256GaugeCallback);
+GAUGEHDR gauge_KI256 = AVIONICS_GAUGE_HEADER("KI256", 500, g_elements, g_mouse, Ki256GaugeCallback);

@@ -15,4 +15,4 @@ enum : unsigned {
   kKi256DhStep = 10,
 };
 
-extern GAUGEHDR g_ki256Header;
+extern GAUGEHDR gauge_KI256;

@@ -1,8 +1,8 @@
 // qvx_flightinst.gau: the electromechanical flight instruments on the avionics framework.
-// The KI525 header joins this list (and the count) when it is built:
-//   AVIONICS_GAUGE_LIBRARY(4, &g_ki256Header, &g_ki525Header, &g_ka51Header, &g_wiclGaugeHeader)
+// The KI525 header joins this list when it is built:
+//   GAUGE_LIBRARY(&gauge_KI256, &gauge_KI525, &gauge_KA51, &gauge_WICL)
 #include "gauge_module.h"
 #include "ka51_gauge.h"
 #include "ki256_gauge.h"
 
-AVIONICS_GAUGE_LIBRARY(3, &g_ki256Header, &g_ka51Header, &g_wiclGaugeHeader)
+GAUGE_LIBRARY(&gauge_KI256, &gauge_KA51, &gauge_WICL)

@@ -1,17 +1,13 @@
-// The library's two gauge headers and the callbacks the host calls.
+// The library's two gauge headers and their callbacks.
 #pragma once
 
-#include "element_routines.h"
-#include "host_abi.h"
+#include "gauge_host/gauge_kit.h"
 
-extern GAUGEHDR gaugehdr_FUELSYS;
-extern GAUGEHDR gaugehdr_FUELSLCT;
+extern GAUGEHDR gauge_FUELSYS;
+extern GAUGEHDR gauge_FUELSLCT;
 
-void FSAPI FUELSYS_callback(PGAUGEHDR gauge, SINT32 service_id, UINT32 extra_data);
-void FSAPI FUELSLCT_callback(PGAUGEHDR gauge, SINT32 service_id, UINT32 extra_data);
-
-// Both headers carry the shared element routines (element_routines.h); they act on FUELSYS's
-// element list.
+void FuelsysGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra);
+void FuelslctGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra);
 
 // Bitmap resources (fuel_selector/art/manifest.txt).
 enum : ID {

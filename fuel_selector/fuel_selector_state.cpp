@@ -1,8 +1,8 @@
 #include "fuel_selector_state.h"
 
-#include <cmath>
-
-#include "panel_services.h"
+#include "gauge_host/host_tokens.h"
+#include "gauge_host/panel_services.h"
+#include "gauge_host/token_var.h"
 
 FuelSelectorState g_fuelSelector = {0, 0, 0, 0, 0, nullptr, nullptr, 0};
 
@@ -14,36 +14,27 @@ const char kLaptopScreenVar[] = "laptop_screen";
 
 namespace {
 
-SINT32 ReadTokenInt(GAUGE_TOKEN token) {
-  MODULE_VAR var = {};
-  var.id = token;
-  PanelInitializeVar(&var);
-  PanelLookupVar(&var);
-  return ModuleVarInt(var);
+SINT32 ReadHostInt(GAUGE_TOKEN token) {
+  TokenVar var = TOKEN_VAR(token);
+  return ReadTokenInt(&var);
 }
 
+// A named variable's value truncated: the 3D model or another add-on may write anything there.
 SINT32 NamedInt(const char* name) {
-  return TruncateNamed(PanelGetNamed(PanelNamedVariableId(name)));
+  return TruncateToInt32(PanelGetNamed(PanelNamedVariableId(name)));
 }
 
 }  // namespace
 
-SINT32 TruncateNamed(FLOAT64 value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0) return 2147483647;
-  if (value <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<SINT32>(value);
-}
-
 void SetNamedInt(const char* name, SINT32 value) {
   ID id = PanelNamedVariableId(name);
-  if (TruncateNamed(PanelGetNamed(id)) != value) PanelSetNamed(id, static_cast<FLOAT64>(value));
+  if (TruncateToInt32(PanelGetNamed(id)) != value) PanelSetNamed(id, static_cast<FLOAT64>(value));
 }
 
 SINT32 SyncNamedInt(const char* posName, const char* mirrorName) {
   SINT32 position = NamedInt(posName);
   ID mirror = PanelNamedVariableId(mirrorName);
-  if (TruncateNamed(PanelGetNamed(mirror)) != position)
+  if (TruncateToInt32(PanelGetNamed(mirror)) != position)
     PanelSetNamed(mirror, static_cast<FLOAT64>(position));
   return position;
 }
@@ -56,9 +47,9 @@ void PublishSelectorPositions() {
 }
 
 void ReadFuelSelectorState() {
-  SINT32 left = ReadTokenInt(TOKEN_LEFT_TANK_SELECTOR_ON);
-  SINT32 right = ReadTokenInt(TOKEN_RIGHT_TANK_SELECTOR_ON);
-  SINT32 crossFeed = ReadTokenInt(TOKEN_CROSS_FEED_STATE);
+  SINT32 left = ReadHostInt(Token::FUEL_TANK_SELECTOR);
+  SINT32 right = ReadHostInt(Token::FUEL_TANK_SELECTOR_2);
+  SINT32 crossFeed = ReadHostInt(Token::CROSS_FEED_SELECTOR);
   g_fuelSelector.leftPosition = left == 0 ? 0 : (crossFeed == 1 ? 2 : 1);
   g_fuelSelector.rightPosition = right == 0 ? 0 : (crossFeed == 2 ? 2 : 1);
   PublishSelectorPositions();
@@ -69,27 +60,27 @@ void SendFuelSelectorEvents() {
   bool changed = false;
   if (s.leftPosition != s.leftSent) {
     if (s.leftPosition == 0)
-      PanelSendKeyEvent(KEY_LEFT_SELECTOR_OFF, 0);
+      PanelSendKeyEvent(KeyEvent::KEY_FUEL_SELECTOR_OFF, 0);
     else if (s.leftPosition == 1 || s.leftPosition == 2)
-      PanelSendKeyEvent(KEY_LEFT_SELECTOR_ON, 0);
+      PanelSendKeyEvent(KeyEvent::KEY_FUEL_SELECTOR_LEFT, 0);
     s.leftSent = s.leftPosition;
     changed = true;
   }
   if (s.rightPosition != s.rightSent) {
     if (s.rightPosition == 0)
-      PanelSendKeyEvent(KEY_RIGHT_SELECTOR_OFF, 0);
+      PanelSendKeyEvent(KeyEvent::KEY_FUEL_SELECTOR_2_OFF, 0);
     else if (s.rightPosition == 1 || s.rightPosition == 2)
-      PanelSendKeyEvent(KEY_RIGHT_SELECTOR_ON, 0);
+      PanelSendKeyEvent(KeyEvent::KEY_FUEL_SELECTOR_2_RIGHT, 0);
     s.rightSent = s.rightPosition;
     changed = true;
   }
   if (!changed) return;
   if (s.leftPosition == 1 && s.rightPosition == 2)
-    PanelSendKeyEvent(KEY_CROSS_FEED_LEFT_TO_RIGHT, 0);
+    PanelSendKeyEvent(KeyEvent::KEY_CROSS_FEED_LEFT_TO_RIGHT, 0);
   else if (s.leftPosition == 2 && s.rightPosition == 1)
-    PanelSendKeyEvent(KEY_CROSS_FEED_RIGHT_TO_LEFT, 0);
+    PanelSendKeyEvent(KeyEvent::KEY_CROSS_FEED_RIGHT_TO_LEFT, 0);
   else
-    PanelSendKeyEvent(KEY_CROSS_FEED_OFF, 0);
+    PanelSendKeyEvent(KeyEvent::KEY_CROSS_FEED_OFF, 0);
 }
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 // Handle positions: 0 off, 1 own tank, 2 cross feed.
 struct FuelSelectorState {
@@ -20,33 +20,16 @@ struct FuelSelectorState {
 
 extern FuelSelectorState g_fuelSelector;
 
-// Host tokens (int32 values) read when the panel loads.
-enum : GAUGE_TOKEN {
-  TOKEN_LEFT_TANK_SELECTOR_ON = 307,
-  TOKEN_RIGHT_TANK_SELECTOR_ON = 906,
-  TOKEN_CROSS_FEED_STATE = 308,
-};
-
-// Key events the handles send (value 0).
-enum : ID32 {
-  KEY_LEFT_SELECTOR_OFF = 65955,         // 0x101A3
-  KEY_LEFT_SELECTOR_ON = 65957,          // 0x101A5
-  KEY_RIGHT_SELECTOR_OFF = 66516,        // 0x103D4
-  KEY_RIGHT_SELECTOR_ON = 66519,         // 0x103D7
-  KEY_CROSS_FEED_LEFT_TO_RIGHT = 65888,  // left 1, right 2
-  KEY_CROSS_FEED_RIGHT_TO_LEFT = 65889,  // left 2, right 1
-  KEY_CROSS_FEED_OFF = 65887,            // every other combination
-};
+// Host tokens read as int32 when the panel loads: Token::FUEL_TANK_SELECTOR (left tank on),
+// FUEL_TANK_SELECTOR_2 (right tank on), CROSS_FEED_SELECTOR. Key events sent (value 0): the
+// left and right selectors' KEY_FUEL_SELECTOR_OFF / _LEFT and KEY_FUEL_SELECTOR_2_OFF / _RIGHT,
+// then KEY_CROSS_FEED_LEFT_TO_RIGHT (left 1, right 2), _RIGHT_TO_LEFT (left 2, right 1) or _OFF.
 
 extern const char kLeftPosVar[];     // "T64_FUELSLCT_L_pos"
 extern const char kLeftMirrorVar[];  // "T64_FUELSLCT_L"
 extern const char kRightPosVar[];
 extern const char kRightMirrorVar[];
 extern const char kLaptopScreenVar[];  // "laptop_screen"
-
-// A named variable's value truncated towards zero. NaN reads 0 and values beyond int32 clamp,
-// because the 3D model or another add-on may write anything there.
-SINT32 TruncateNamed(FLOAT64 value);
 
 // Writes `value` only when the variable's truncated value differs.
 void SetNamedInt(const char* name, SINT32 value);

@@ -1,6 +1,7 @@
 #include "laptop_timer.h"
 
 #include "fuel_selector_state.h"
+#include "gauge_host/gauge_guard.h"
 
 LaptopTimerSystem g_laptopTimerSystem = {FindWindowA, SetTimer, KillTimer};
 
@@ -23,9 +24,5 @@ void StopLaptopTimer() {
 }
 
 void CALLBACK LaptopScreenTimer(HWND, UINT, UINT_PTR, DWORD) {
-  try {
-    StepLaptopScreen();
-  } catch (...) {
-    // Nothing here throws; the guard keeps any surprise out of the host's message loop.
-  }
+  GuardedRun([] { StepLaptopScreen(); });  // nothing may leave into the host's message loop
 }

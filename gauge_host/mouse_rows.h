@@ -1,10 +1,18 @@
-// Rows of a gauge's MOUSERECT table, in the shapes the host reads:
-//   MOUSERECT rows[] = {MOUSE_PARENT_ROW(0, 0, w, h),
-//                       MOUSE_TOOLTIP_ROW("Text %1!s!", 1, args),
-//                       MOUSE_FUNCTION_ROW(x, y, w, h, CURSOR_HAND, flags, Handler),
-//                       MOUSE_LIST_END};
+// Rows of a gauge's MOUSERECT table, in the shapes the host reads, and tooltip arguments:
+//
+//   MOUSE_ARG g_tooltipArgs[] = {MOUSE_STRING_ARG(TooltipText), MOUSE_ARG_END};
+//   MOUSERECT g_mouse[] = {
+//       MOUSE_PARENT_ROW(0, 0, w, h),
+//       MOUSE_TOOLTIP_ROW("Text %1!s!", 1, g_tooltipArgs),  // for the child rows after it
+//       MOUSE_FUNCTION_ROW(x, y, w, h, CURSOR_HAND, MOUSE_LEFTSINGLE, Handler),
+//       MOUSE_EVENT_ROW(x, y, w, h, CURSOR_HAND, MOUSE_LEFTSINGLE, KeyEvent::KEY_...),
+//       MOUSE_LIST_END};
+//
+// Handlers and tooltip functions are plain functions (gauge_guard.h lists the shapes); the
+// macros put their guard adapters in the table.
 #pragma once
 
+#include "gauge_guard.h"
 #include "host_abi.h"
 
 #define MOUSE_PARENT_ROW(x, y, w, h) \
@@ -18,11 +26,18 @@
         reinterpret_cast<MOUSE_FUNCTION>(const_cast<char*>(text)), (args)  \
   }
 
-// A child area calling a mouse function for the given mouse flags.
-#define MOUSE_FUNCTION_ROW(x, y, w, h, cursor, flags, function)                                    \
-  {                                                                                                \
-    MOUSE_RECT_CHILD, {(x), (y), (w), (h)}, (cursor), 0, static_cast<FLAGS>(flags), 0, (function), \
-        nullptr                                                                                    \
+// A child area calling `handler(PPIXPOINT, FLAGS32)` for the given mouse flags.
+#define MOUSE_FUNCTION_ROW(x, y, w, h, cursor, flags, handler)                         \
+  {                                                                                    \
+    MOUSE_RECT_CHILD, {(x), (y), (w), (h)}, (cursor), 0, static_cast<FLAGS>(flags), 0, \
+        &GuardedMouse<handler>, nullptr                                                \
+  }
+
+// A child area sending the host key event `event` for the given mouse flags.
+#define MOUSE_EVENT_ROW(x, y, w, h, cursor, flags, event)                           \
+  {                                                                                 \
+    MOUSE_RECT_CHILD, {(x), (y), (w), (h)}, (cursor), 0, static_cast<FLAGS>(flags), \
+        static_cast<ID>(event), nullptr, nullptr                                    \
   }
 
 // The end-of-parent row followed by the list's terminator.
@@ -31,10 +46,33 @@
     MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr           \
   }
 
-// A tooltip argument whose text comes from a string callback, and the table's terminator.
-#define MOUSE_STRING_ARG(callback) \
-  { {MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, (callback) }
+// Tooltip arguments, one per %n!...! of the text, and the table's terminator:
+//   MOUSE_STRING_ARG(Fn)        the text Fn returns              (%n!s!)
+//   MOUSE_NUMBER_ARG(Fn)        the number Fn returns            (%n!d!, %n!f!, ...)
+//   MOUSE_TOKEN_ARG(token, k)   the host token's value times k
+#define MOUSE_STRING_ARG(fn)                                                    \
+  {                                                                             \
+    {MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, \
+        &GuardedTooltipText<fn>                                                 \
+  }
+#define MOUSE_NUMBER_ARG(fn)                                                                      \
+  {                                                                                               \
+    {MODULE_VAR_NONE}, 0, nullptr, 0, nullptr, 0, nullptr, 0, &GuardedTooltipNumber<fn>, nullptr, \
+        nullptr                                                                                   \
+  }
+#define MOUSE_TOKEN_ARG(token, scaleBy)                                                        \
+  {                                                                                            \
+    {static_cast<GAUGE_TOKEN>(token)}, (scaleBy), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, \
+        nullptr, nullptr                                                                       \
+  }
 #define MOUSE_ARG_END   \
   {                     \
     { MODULE_VAR_NONE } \
   }
+
+// The gauge instance a mouse handler was called for: the host's first argument is its mouse
+// record, which carries the instance's header.
+inline PGAUGEHDR MouseGauge(PPIXPOINT point) {
+  const MOUSECALLBACK* record = reinterpret_cast<const MOUSECALLBACK*>(point);
+  return record ? static_cast<PGAUGEHDR>(record->user_data) : nullptr;
+}

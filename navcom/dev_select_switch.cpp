@@ -6,7 +6,6 @@
 #include "instance_registry.h"
 #include "nav_device_code.h"
 #include "navcom_settings.h"
-#include "mouse_rows.h"
 #include "navcom_sounds.h"
 #include "settings.h"
 
@@ -27,104 +26,22 @@ int ActiveDeviceCode(const ServiceModule* srv) {
   return NavDeviceCode(code);
 }
 
-FLOAT64 FSAPI IconCallback(ELEMENT_ICON*) {
-  try {
-    return DevSelectSwitchIcon();
-  } catch (...) {
-    return -1.0;
-  }
-}
+void DevSelectSwitchMouse(PPIXPOINT, FLAGS32) { DevSelectSwitchClick(); }
 
-BOOL32 FSAPI ClickHandler(PPIXPOINT, FLAGS32) {
-  try {
-    DevSelectSwitchClick();
-  } catch (...) {
-  }
-  return 0;
-}
+ELEMENT_STATIC_IMAGE g_baseImage = StaticImage(kDevSwitchBaseBitmap);
+ELEMENT_ICON g_deviceIcon =
+    Icon<DevSelectSwitchIcon>(kDevSwitchIconBitmap, {0, 0}, kDevSwitchIconCount);
+ElementChain g_switchElements(g_baseImage, g_deviceIcon);
 
-PCSTRINGZ FSAPI TooltipText(FLOAT64, ID, PCSTRINGZ, PMODULE_VAR, PGAUGEHDR) {
-  try {
-    return DevSelectSwitchTooltip();
-  } catch (...) {
-    return "";
-  }
-}
-
-ELEMENT_ICON g_deviceIcon = {ELEMENT_TYPE_ICON,
-                             kDevSwitchIconBitmap,
-                             {0, 0},
-                             {0, 0},
-                             {0, 0},
-                             nullptr,
-                             nullptr,
-                             nullptr,
-                             nullptr,
-                             IMAGE_USE_TRANSPARENCY,
-                             0,
-                             0,
-                             {MODULE_VAR_NONE},
-                             nullptr,
-                             ICON_SWITCH_TYPE_SET_CUR_ICON,
-                             0,
-                             1.0,
-                             0,
-                             kDevSwitchIconCount,
-                             0,
-                             0,
-                             nullptr,
-                             nullptr,
-                             IconCallback,
-                             0};
-PELEMENT_HEADER g_baseNext[] = {reinterpret_cast<PELEMENT_HEADER>(&g_deviceIcon), nullptr};
-
-ELEMENT_STATIC_IMAGE g_baseImage = {ELEMENT_TYPE_STATIC_IMAGE,
-                                    kDevSwitchBaseBitmap,
-                                    {0, 0},
-                                    {0, 0},
-                                    {0, 0},
-                                    nullptr,
-                                    nullptr,
-                                    g_baseNext,
-                                    nullptr,
-                                    0};
-PELEMENT_HEADER g_switchElements[] = {reinterpret_cast<PELEMENT_HEADER>(&g_baseImage), nullptr};
-
-MOUSE_ARG g_tooltipArgs[] = {MOUSE_STRING_ARG(TooltipText), MOUSE_ARG_END};
+MOUSE_ARG g_tooltipArgs[] = {MOUSE_STRING_ARG(DevSelectSwitchTooltip), MOUSE_ARG_END};
 
 MOUSERECT g_switchMouse[] = {
     MOUSE_PARENT_ROW(0, 0, kDevSwitchDesignSize, kDevSwitchDesignSize),
     MOUSE_TOOLTIP_ROW("%1!s!", 1, g_tooltipArgs),
     MOUSE_FUNCTION_ROW(0, 0, kDevSwitchDesignSize, kDevSwitchDesignSize, CURSOR_HAND,
-                       MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE, ClickHandler),
+                       MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE, DevSelectSwitchMouse),
     MOUSE_LIST_END,
 };
-
-void FSAPI SwitchCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
-  try {
-    switch (service) {
-      case PANEL_SERVICE_CONNECT_TO_WINDOW:
-        if (extra && gauge) gauge->user_data = *reinterpret_cast<const UINT32*>(extra);
-        InstanceRegistryReset(&g_switchInstances);
-        if (BindServiceModule(kServiceModuleMinVersion) == 1 && !g_settingsRead) {
-          LoadSettingsSection(0, kDevSwitchIniFile, kNavcomTypeDevSwitch);
-          g_settingsRead = 1;
-        }
-        break;
-      case PANEL_SERVICE_PRE_INSTALL:
-        g_baseImage.resource_id =
-            g_navcomSettings.twoPosition ? kDevSwitchBaseTwoPositionBitmap : kDevSwitchBaseBitmap;
-        InstanceRegister(gauge, &g_switchInstances);
-        break;
-      case PANEL_SERVICE_PRE_KILL:
-        InstanceUnregister(gauge, &g_switchInstances);
-        break;
-      default:
-        break;
-    }
-  } catch (...) {
-  }
-}
 
 }  // namespace
 
@@ -167,5 +84,28 @@ const char* DevSelectSwitchTooltip() {
   return g_tooltip;
 }
 
-GAUGEHDR g_devSelectSwitchHeader = AVIONICS_GAUGE_HEADER(
-    "DEV_SELECT_SWITCH", kDevSwitchDesignSize, g_switchElements, g_switchMouse, SwitchCallback);
+void DevSelectSwitchGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
+  switch (service) {
+    case PANEL_SERVICE_CONNECT_TO_WINDOW:
+      if (extra && gauge) gauge->user_data = *reinterpret_cast<const UINT32*>(extra);
+      InstanceRegistryReset(&g_switchInstances);
+      if (BindServiceModule(kServiceModuleMinVersion) == 1 && !g_settingsRead) {
+        LoadSettingsSection(0, kDevSwitchIniFile, kNavcomTypeDevSwitch);
+        g_settingsRead = 1;
+      }
+      break;
+    case PANEL_SERVICE_PRE_INSTALL:
+      g_baseImage.resource_id =
+          g_navcomSettings.twoPosition ? kDevSwitchBaseTwoPositionBitmap : kDevSwitchBaseBitmap;
+      InstanceRegister(gauge, &g_switchInstances);
+      break;
+    case PANEL_SERVICE_PRE_KILL:
+      InstanceUnregister(gauge, &g_switchInstances);
+      break;
+    default:
+      break;
+  }
+}
+
+GAUGE_HEADER(DEV_SELECT_SWITCH, kDevSwitchDesignSize, g_switchElements, g_switchMouse,
+             DevSelectSwitchGaugeCallback);

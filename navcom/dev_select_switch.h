@@ -5,7 +5,7 @@
 
 #include "gauge_module.h"
 
-extern GAUGEHDR g_devSelectSwitchHeader;
+extern GAUGEHDR gauge_DEV_SELECT_SWITCH;
 
 enum : unsigned {
   kDevSwitchBaseBitmap = 0x4A00,

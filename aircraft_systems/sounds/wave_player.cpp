@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/host_env.h"
+#include "frame/host_process.h"
 #include "sounds/wave_image.h"
 #include "wave_format_check.h"
 

@@ -1,6 +1,6 @@
 #include "systems/cockpit_sounds.h"
 
-#include "portable/token_var.h"
+#include "gauge_host/token_var.h"
 #include "systems/shared_systems_block.h"
 #include "systems/switch_mirroring.h"
 

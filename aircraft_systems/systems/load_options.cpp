@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "frame/host_env.h"
+#include "frame/host_process.h"
 #include "panel_services.h"
 #include "portable/named_vars.h"
-#include "portable/token_var.h"
+#include "gauge_host/token_var.h"
 #include "systems/cockpit_sounds.h"
 #include "systems/options_file.h"
 #include "systems/switch_mirroring.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame/host_env.h"
+#include "frame/host_process.h"
 
 namespace {
 

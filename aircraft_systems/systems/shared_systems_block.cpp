@@ -1,7 +1,7 @@
 #include "systems/shared_systems_block.h"
 
 #include "panel_services.h"
-#include "portable/token_var.h"
+#include "gauge_host/token_var.h"
 #include "systems/switch_mirroring.h"
 
 SharedSystemsBlock g_sharedSystemsBlock = {};

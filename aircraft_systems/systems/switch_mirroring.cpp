@@ -5,7 +5,7 @@
 
 #include "panel_services.h"
 #include "portable/named_vars.h"
-#include "portable/token_var.h"
+#include "gauge_host/token_var.h"
 #include "systems/cockpit_sounds.h"
 #include "systems/shared_systems_block.h"
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "element_walk.h"
+
 namespace {
 
 struct NamedIdent {
@@ -27,12 +29,10 @@ bool EqualNoCase(const char* a, const char* b) {
   return *a == *b;
 }
 
-PELEMENT_HEADER Next(PELEMENT_HEADER e) { return e->next_element ? e->next_element[0] : nullptr; }
-
 PELEMENT_HEADER FlagRange(PELEMENT_HEADER e, int from, int to, bool hide) {
   if (!e) return nullptr;
   for (int i = 0; i < from; ++i) {
-    PELEMENT_HEADER n = Next(e);
+    PELEMENT_HEADER n = NextElement(e);
     if (!n) return e;
     e = n;
   }
@@ -43,7 +43,7 @@ PELEMENT_HEADER FlagRange(PELEMENT_HEADER e, int from, int to, bool hide) {
     else
       e->image_flags &= ~IMAGE_HIDDEN;
     last = e;
-    e = Next(e);
+    e = NextElement(e);
   }
   return last;
 }
@@ -58,8 +58,7 @@ int PanelIdentFromName(const char* name) {
 }
 
 PELEMENT_HEADER ElementGetNth(PELEMENT_HEADER element, int n) {
-  for (int i = 0; i < n && element; ++i) element = Next(element);
-  return element;
+  return FindListElement(element, n > 0 ? static_cast<unsigned>(n) : 0u);
 }
 
 PELEMENT_HEADER ElementsShowRange(PELEMENT_HEADER element, int from, int to) {

@@ -1,15 +1,12 @@
 // WICL: a 16 mm button that closes the panel window named by the gauge's first parameter word
 // ("GPS_PANEL", "225", ...). Every copy of the gauge keeps its own window ident.
-#include <cstring>
-
 #include "gauge_module.h"
 #include "instance_registry.h"
-#include "mouse_rows.h"
 #include "panel_elements.h"
 
 namespace {
 
-const int kWiclBitmap = 8448;
+const ID kWiclBitmap = 8448;
 
 GaugeInstanceRegistry g_wiclInstances;
 int g_wiclIdent[kMaxGaugeInstances];
@@ -28,51 +25,14 @@ int IdentFromParameters(const char* params) {
   return PanelIdentFromName(word);
 }
 
-BOOL32 FSAPI WiclMouse(PPIXPOINT point, FLAGS32) {
-  try {
-    // The host passes its mouse record; the instance's gauge header is in it.
-    const MOUSECALLBACK* cb = reinterpret_cast<const MOUSECALLBACK*>(point);
-    const PGAUGEHDR gauge = cb ? static_cast<PGAUGEHDR>(cb->user_data) : nullptr;
-    const int i = InstanceFind(gauge, &g_wiclInstances);
-    if (i >= 0 && g_wiclIdent[i] != -1)
-      QVX_PANEL_DO(panel_window_close_ident, static_cast<UINT32>(g_wiclIdent[i]));
-  } catch (...) {
-  }
-  return 0;
+void WiclMouse(PPIXPOINT point, FLAGS32) {
+  const int i = InstanceFind(MouseGauge(point), &g_wiclInstances);
+  if (i >= 0 && g_wiclIdent[i] != -1)
+    QVX_PANEL_DO(panel_window_close_ident, static_cast<UINT32>(g_wiclIdent[i]));
 }
 
-void FSAPI WiclCallback(PGAUGEHDR gauge, SINT32 service, UINT32) {
-  try {
-    switch (service) {
-      case PANEL_SERVICE_CONNECT_TO_WINDOW:
-        InstanceRegistryReset(&g_wiclInstances);
-        break;
-      case PANEL_SERVICE_PRE_INSTALL: {
-        const int i = InstanceRegister(gauge, &g_wiclInstances);
-        if (i >= 0) g_wiclIdent[i] = IdentFromParameters(gauge ? gauge->parameters : nullptr);
-        break;
-      }
-      case PANEL_SERVICE_PRE_KILL:
-        InstanceUnregisterWithValues(gauge, &g_wiclInstances, g_wiclIdent, sizeof(int));
-        break;
-      default:
-        break;
-    }
-  } catch (...) {
-  }
-}
-
-ELEMENT_STATIC_IMAGE g_wiclImage = {ELEMENT_TYPE_STATIC_IMAGE,
-                                    kWiclBitmap,
-                                    {0, 0},
-                                    {0, 0},
-                                    {0, 0},
-                                    nullptr,
-                                    nullptr,
-                                    nullptr,
-                                    nullptr,
-                                    IMAGE_USE_TRANSPARENCY};
-PELEMENT_HEADER g_wiclElements[] = {reinterpret_cast<PELEMENT_HEADER>(&g_wiclImage), nullptr};
+ELEMENT_STATIC_IMAGE g_wiclImage = StaticImage(kWiclBitmap, {0, 0}, IMAGE_USE_TRANSPARENCY);
+ElementChain g_wiclElements(g_wiclImage);
 
 MOUSERECT g_wiclMouse[] = {
     MOUSE_PARENT_ROW(0, 0, 16, 16),
@@ -83,5 +43,22 @@ MOUSERECT g_wiclMouse[] = {
 
 }  // namespace
 
-GAUGEHDR g_wiclGaugeHeader =
-    AVIONICS_GAUGE_HEADER("WICL", 16, g_wiclElements, g_wiclMouse, WiclCallback);
+void WiclGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32) {
+  switch (service) {
+    case PANEL_SERVICE_CONNECT_TO_WINDOW:
+      InstanceRegistryReset(&g_wiclInstances);
+      break;
+    case PANEL_SERVICE_PRE_INSTALL: {
+      const int i = InstanceRegister(gauge, &g_wiclInstances);
+      if (i >= 0) g_wiclIdent[i] = IdentFromParameters(gauge ? gauge->parameters : nullptr);
+      break;
+    }
+    case PANEL_SERVICE_PRE_KILL:
+      InstanceUnregisterWithValues(gauge, &g_wiclInstances, g_wiclIdent, sizeof(int));
+      break;
+    default:
+      break;
+  }
+}
+
+GAUGE_HEADER(WICL, 16, g_wiclElements, g_wiclMouse, WiclGaugeCallback);

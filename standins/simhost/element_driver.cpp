@@ -142,8 +142,10 @@ void Host::Impl::ElementsInstall(PELEMENT_HEADER root, void* resource) {
     auto load = [&](int id, Raster* out) {
       std::string why;
       if (LoadBitmap(resource, id, out, &why)) return true;
+      // A gauge whose element has no picture shows nothing there: the gauge's fault.
       if (e->element_type != ELEMENT_TYPE_STRING && id > 0)
-        Event(std::string(GaugeNameOf(e)) + ": element bitmap missing: " + why);
+        RecordFault(std::string(GaugeNameOf(e)) + " element install",
+                    "element bitmap missing: " + why);
       return false;
     };
     switch (e->element_type) {

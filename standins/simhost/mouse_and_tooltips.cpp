@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "host_impl.h"
-#include "mouse_rows.h"
+#include "mouse_hit_test.h"
 #include "tooltip_format.h"
 
 namespace simhost {

@@ -7,12 +7,12 @@
 
 #include "fake_panels.h"
 #include "portable/calculator.h"
-#include "portable/element_chain.h"
+#include "gauge_host/element_walk.h"
 #include "portable/host_kind_rule.h"
 #include "portable/named_vars.h"
 #include "portable/radix.h"
 #include "portable/sim_path.h"
-#include "portable/token_var.h"
+#include "gauge_host/token_var.h"
 
 TEST(ConvertRadix, ReReadsDigitsInTheOtherBase) {
   struct Case {

@@ -8,7 +8,7 @@
 #include "fake_panels.h"
 #include "frame/gauge_frame.h"
 #include "frame/gauge_list.h"
-#include "frame/host_env.h"
+#include "frame/host_process.h"
 #include "panel_services.h"
 #include "systems/shared_systems_block.h"
 #include "systems/switch_mirroring.h"

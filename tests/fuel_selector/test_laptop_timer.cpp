@@ -55,7 +55,7 @@ class LaptopTimer : public ::testing::Test {
     ImportTable.PANELSentry.fnptr = nullptr;
     g_laptopTimerSystem = saved_;
   }
-  static void Service(SINT32 code) { FUELSYS_callback(&gaugehdr_FUELSYS, code, 0); }
+  static void Service(SINT32 code) { FuelsysGaugeCallback(&gauge_FUELSYS, code, 0); }
 
   simhost::Host host_;
   LaptopTimerSystem saved_;

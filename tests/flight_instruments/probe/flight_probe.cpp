@@ -9,6 +9,6 @@ namespace {
 FlightProbe g_probe = {0, ""};
 }  // namespace
 
-AVIONICS_TEST_PROBE_GAUGE(g_probeHeader, "FLIGHTPROBE", g_probe, FLIGHT_PROBE_NAME)
+AVIONICS_TEST_PROBE_GAUGE(FLIGHTPROBE, g_probe, FLIGHT_PROBE_NAME);
 
-AVIONICS_GAUGE_LIBRARY(4, &g_ki256Header, &g_ka51Header, &g_wiclGaugeHeader, &g_probeHeader)
+GAUGE_LIBRARY(&gauge_KI256, &gauge_KA51, &gauge_WICL, &gauge_FLIGHTPROBE)

@@ -9,6 +9,6 @@ namespace {
 NavcomProbe g_probe = {&g_gns530AvionicsPower, 0, ""};
 }  // namespace
 
-AVIONICS_TEST_PROBE_GAUGE(g_probeHeader, "NAVCOMPROBE", g_probe, NAVCOM_PROBE_NAME)
+AVIONICS_TEST_PROBE_GAUGE(NAVCOMPROBE, g_probe, NAVCOM_PROBE_NAME);
 
-AVIONICS_GAUGE_LIBRARY(3, &g_devSelectSwitchHeader, &g_wiclGaugeHeader, &g_probeHeader)
+GAUGE_LIBRARY(&gauge_DEV_SELECT_SWITCH, &gauge_WICL, &gauge_NAVCOMPROBE)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "element_math.h"
-#include "mouse_rows.h"
+#include "mouse_hit_test.h"
 #include "raster.h"
 #include "scenario.h"
 #include "tooltip_format.h"

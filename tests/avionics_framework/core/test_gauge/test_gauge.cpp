@@ -1,5 +1,7 @@
 // A minimal avionics gauge library on the framework: one gauge (QVXTEST) that follows the
 // avionics callback pattern, plus the framework's WICL. Not a deliverable; tests load it.
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -64,60 +66,43 @@ void Connect() {
                const_cast<char*>(TEST_GAUGE_STATE_NAME));
 }
 
-void FSAPI TestGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
-  try {
-    switch (service) {
-      case PANEL_SERVICE_CONNECT_TO_WINDOW:
-        Connect();
-        break;
-      case PANEL_SERVICE_PRE_INSTALL:
-        InstanceRegister(gauge, &g_instances);
-        SoundSetOpen(0, reinterpret_cast<HMODULE>(static_cast<uintptr_t>(extra)));
-        break;
-      case PANEL_SERVICE_PRE_UPDATE:
-        if (InstanceTakeActive(gauge, &g_instances)) {
-          ++g_state.simulationRuns;
-          g_state.lastRunner = InstanceFind(gauge, &g_instances);
-        }
-        break;
-      case PANEL_SERVICE_PRE_KILL:
-        InstanceUnregister(gauge, &g_instances);
-        break;
-      case PANEL_SERVICE_DISCONNECT:
-        SoundSetClose(0);
-        KeyClientClose(&g_state.keyClient);
-        QVX_PANEL_DO(unregister_var_by_name, const_cast<char*>(TEST_GAUGE_STATE_NAME));
-        break;
-      default:
-        break;
-    }
-  } catch (...) {
+void TestGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
+  switch (service) {
+    case PANEL_SERVICE_CONNECT_TO_WINDOW:
+      Connect();
+      break;
+    case PANEL_SERVICE_PRE_INSTALL:
+      InstanceRegister(gauge, &g_instances);
+      SoundSetOpen(0, reinterpret_cast<HMODULE>(static_cast<uintptr_t>(extra)));
+      break;
+    case PANEL_SERVICE_PRE_UPDATE:
+      if (InstanceTakeActive(gauge, &g_instances)) {
+        ++g_state.simulationRuns;
+        g_state.lastRunner = InstanceFind(gauge, &g_instances);
+      }
+      break;
+    case PANEL_SERVICE_PRE_KILL:
+      InstanceUnregister(gauge, &g_instances);
+      break;
+    case PANEL_SERVICE_DISCONNECT:
+      SoundSetClose(0);
+      KeyClientClose(&g_state.keyClient);
+      QVX_PANEL_DO(unregister_var_by_name, const_cast<char*>(TEST_GAUGE_STATE_NAME));
+      break;
+    default:
+      break;
   }
 }
 
-ELEMENT_STATIC_IMAGE g_images[3] = {};
-PELEMENT_HEADER g_elements[] = {reinterpret_cast<PELEMENT_HEADER>(&g_images[0]), nullptr};
+// Three chained static images, so element-list walks have something to walk.
+ELEMENT_STATIC_IMAGE g_image0 = StaticImage(0x100);
+ELEMENT_STATIC_IMAGE g_image1 = StaticImage(0x101);
+ELEMENT_STATIC_IMAGE g_image2 = StaticImage(0x102);
+ElementChain g_elements(g_image0, g_image1, g_image2);
 
 MOUSERECT g_mouse[] = {
     {MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr},
 };
-
-GAUGEHDR g_testHeader =
-    AVIONICS_GAUGE_HEADER("QVXTEST", 50, g_elements, g_mouse, TestGaugeCallback);
-
-// Three chained static images, so element-list walks have something to walk.
-PELEMENT_HEADER g_next1[] = {reinterpret_cast<PELEMENT_HEADER>(&g_images[1]), nullptr};
-PELEMENT_HEADER g_next2[] = {reinterpret_cast<PELEMENT_HEADER>(&g_images[2]), nullptr};
-struct ChainImages {
-  ChainImages() {
-    for (int i = 0; i < 3; ++i) {
-      g_images[i].element_type = ELEMENT_TYPE_STATIC_IMAGE;
-      g_images[i].resource_id = 0x100 + i;
-    }
-    g_images[0].next_element = g_next1;
-    g_images[1].next_element = g_next2;
-  }
-} g_chain;
 
 }  // namespace
 
@@ -142,4 +127,6 @@ void ApplySoundVolumes() {
     }
 }
 
-AVIONICS_GAUGE_LIBRARY(2, &g_testHeader, &g_wiclGaugeHeader)
+GAUGE_HEADER(QVXTEST, 50, g_elements, g_mouse, TestGaugeCallback);
+
+GAUGE_LIBRARY(&gauge_QVXTEST, &gauge_WICL)

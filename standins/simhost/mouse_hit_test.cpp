@@ -1,4 +1,4 @@
-#include "mouse_rows.h"
+#include "mouse_hit_test.h"
 
 #include <set>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 
 extern "C" {
 GAUGE_IMPORT_TABLE ImportTable = {{PANELS_IMPORT_ID, nullptr}, {0, nullptr}};
@@ -88,6 +88,11 @@ BOOL32 FSAPI Execute(PCSTRINGZ code, FLOAT64* f, SINT32* i, PCSTRINGZ* s) {
   return 1;
 }
 
+ERR FSAPI TriggerKey(ID32 id, UINT32 value) {
+  F().keyEvents.push_back({id, value});
+  return 0;
+}
+
 void Log(const char* what, PELEMENT_HEADER e, std::string arg = "") {
   F().elementCalls.emplace_back(arg.empty() ? what : std::string(what) + ":" + arg, e);
 }
@@ -118,6 +123,7 @@ FakePanels::FakePanels() {
   table.unregister_var_by_name = UnregisterVar;
   table.gauge_calculator_code_precompile = Precompile;
   table.execute_calculator_code = Execute;
+  table.trigger_key_event = TriggerKey;
   table.element_list_query = ElQuery;
   table.element_list_install = ElInstall;
   table.element_list_initialize = ElInitialize;

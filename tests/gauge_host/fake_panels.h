@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 struct FakePanels {
   // named variables (ids are handed out on registration)
@@ -39,6 +39,14 @@ struct FakePanels {
   std::vector<std::string> precompiled;  // sources
   std::vector<const char*> executedAt;   // code pointers given to execute
   std::vector<std::string> executed;     // their contents
+
+  // key events sent (trigger_key_event), in order
+  struct SentKey {
+    ID32 id;
+    UINT32 value;
+    bool operator==(const SentKey& o) const { return id == o.id && value == o.value; }
+  };
+  std::vector<SentKey> keyEvents;
 
   // element-list services, as "query", "install:<arg>", "generate:<arg>", ...
   std::vector<std::pair<std::string, PELEMENT_HEADER>> elementCalls;

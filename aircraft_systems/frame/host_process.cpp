@@ -1,4 +1,4 @@
-#include "frame/host_env.h"
+#include "frame/host_process.h"
 
 #include "portable/host_kind_rule.h"
 

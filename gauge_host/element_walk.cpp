@@ -1,9 +1,8 @@
-#include "portable/element_chain.h"
+#include "element_walk.h"
 
 PELEMENT_HEADER FindListElement(PELEMENT_HEADER first, unsigned n) {
   PELEMENT_HEADER element = first;
-  for (unsigned i = 0; element && i < n; ++i)
-    element = element->next_element ? element->next_element[0] : nullptr;
+  for (unsigned i = 0; element && i < n; ++i) element = NextElement(element);
   return element;
 }
 
