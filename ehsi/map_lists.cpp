@@ -244,6 +244,9 @@ void RebuildMapLists(double longitude, double latitude, int32_t full) {
   const Window w = MakeWindow(longitude, latitude);
   if (full) {
     for (int32_t step = 1; step <= 5; ++step) RunStep(step, w);
+    // The rotation starts again from its first step: carried on from where it was, it would add
+    // the later tables to the work list a second time and publish every such point twice.
+    nextStep = 1;
     return;
   }
   RunStep(nextStep, w);

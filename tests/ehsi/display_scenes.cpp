@@ -87,7 +87,7 @@ std::vector<uint8_t> BuildWorld(int extraPoints) {
   for (int i = 0; i < extraPoints; ++i) {  // the benchmark's crowd
     Offset(r.Next() * 360, 3 + r.Next() * 45, &la, &lo);
     char ident[6];
-    std::snprintf(ident, sizeof ident, "X%03d", i);
+    std::snprintf(ident, sizeof ident, "X%03d", i % 1000);
     b.Intersection(la, lo, 1, ident);
   }
   // Airspace: a class B circle with a polygon, a class C circle, MOA, restricted, warning and an
@@ -279,7 +279,7 @@ void PressButton(uint32_t code) {
   StepDisplay(10);
 }
 
-static void Prepare(const Scene& scene, int extraPoints) {
+void PrepareScene(const Scene& scene, int extraPoints) {
   ClockSet(100000);
   const Sn3308HostHooks hooks{nullptr, &FsGpsInactive, nullptr, nullptr};
   Sn3308SetHostHooks(&hooks);
@@ -298,7 +298,7 @@ static void Prepare(const Scene& scene, int extraPoints) {
 }
 
 void RunToScene(const Scene& scene) {
-  Prepare(scene, 0);
+  PrepareScene(scene, 0);
   StepDisplay(10);
   if (scene.page == Page::Splash) {
     Settle(scene.pageMs);
@@ -354,7 +354,7 @@ void RunToScene(const Scene& scene) {
 
 void RunToBusyMap() {
   Scene s{"busy", Page::Normal, 2, 0, 5, 11, Nav::Vor, true, 2, 0, 0};
-  Prepare(s, 120);
+  PrepareScene(s, 120);
   StepDisplay(10);
   StepUntil(kPageNormal, 20000);
   sndlPrefs.sndlMapMem[5] = SndlMapMemory{0x1FFFFF, 0};
@@ -398,6 +398,11 @@ bool WritePng(const std::string& path, const std::vector<uint16_t>& pixels, uint
       rgb.push_back(static_cast<unsigned char>(c << 3 | c >> 2));
     }
   return stbi_write_png(path.c_str(), int(w), int(h), 3, rgb.data(), int(w * 3)) != 0;
+}
+
+const Scene& BasicScene() {
+  static const Scene s{"basic", Page::Normal, 0, 0, 0, 11, Nav::Vor, false, 0, 0, 0};
+  return s;
 }
 
 const std::vector<Scene>& PageScenes() {

@@ -50,8 +50,13 @@ struct Scene {
 // The scenes of the page pictures, in order.
 const std::vector<Scene>& PageScenes();
 
-// Resets the display, the database view, strikes and the clock; brings the display to the scene.
+// Resets the display, the database view, strikes and the clock (100000 ms), fills the scene's
+// frame (powered) and starts the display machine (in its off state, nothing posted yet).
+void PrepareScene(const Scene& scene, int extraPoints = 0);
+// PrepareScene, then runs the display through its start to the scene's page.
 void RunToScene(const Scene& scene);
+// A normal rose page on NAV 1 (VOR) without a map, for tests to start from.
+const Scene& BasicScene();
 // The frame the scene posts every update.
 DisplayDataFrame& SceneFrame();
 // Posts one update (frame + tick) after advancing the clock by ms.

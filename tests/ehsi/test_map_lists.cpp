@@ -204,6 +204,26 @@ TEST_F(MapListsTest, OneStepPerCallInRotation) {
   EXPECT_EQ(1, mapAreaCount);
 }
 
+TEST_F(MapListsTest, AFullRebuildInTheMiddleOfTheRotationNeverListsAPointTwice) {
+  b.Airport(47, 8, {{3000, 2}});
+  b.Point(kNavDbVors, 47, 8.1, 1);
+  b.Point(kNavDbNdbs, 47, 8.2);
+  b.Intersection(47, 8.3, 1);
+  Attach();
+  Filter(kAllAirports | kAllVors | kAllNdbs | 0x400, 0);
+  while (MapListsNextStep() != 1) RebuildMapLists(8 * kDeg, 47 * kDeg, 0);
+  for (int stepsBefore = 0; stepsBefore < 5; ++stepsBefore) {
+    for (int i = 0; i < stepsBefore; ++i) RebuildMapLists(8 * kDeg, 47 * kDeg, 0);
+    RebuildMapLists(8 * kDeg, 47 * kDeg, 1);  // a page entered
+    EXPECT_EQ(4, mapPointCount) << stepsBefore;
+    EXPECT_EQ(1, MapListsNextStep()) << "the rotation restarts";
+    for (int i = 0; i < 10; ++i) {
+      RebuildMapLists(8 * kDeg, 47 * kDeg, 0);
+      ASSERT_LE(mapPointCount, 4) << "after " << stepsBefore << " steps, then " << i + 1;
+    }
+  }
+}
+
 TEST_F(MapListsTest, WithoutADatabaseBothListsAreEmpty) {
   b.Point(kNavDbVors, 47, 8, 1);
   Attach();
