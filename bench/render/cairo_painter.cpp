@@ -80,9 +80,8 @@ void CairoPainter::GeneralPolygon(const GfxPoint* pts, int n, uint32_t rgb, floa
               evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING, kThin);
 }
 
-void CairoPainter::DashedCircle(GfxPoint c, float radius, float startAngle, uint16_t pattern,
-                                uint32_t rgb) {
-  // The 16-bit pattern as on/off runs of one design unit per bit.
+// The 16-bit pattern as on/off runs of one design unit per bit.
+static void SetDashes(cairo_t* cr, uint16_t pattern) {
   double dashes[17];
   int count = 0;
   int bit = 0;
@@ -97,10 +96,25 @@ void CairoPainter::DashedCircle(GfxPoint c, float radius, float startAngle, uint
     dashes[count++] = run;
   }
   if (count % 2) dashes[count++] = 0;
+  cairo_set_dash(cr, dashes, count, 0);
+}
+
+void CairoPainter::DashedCircle(GfxPoint c, float radius, float startAngle, uint16_t pattern,
+                                uint32_t rgb) {
   Colour(cr_, rgb);
-  cairo_set_dash(cr_, dashes, count, 0);
+  SetDashes(cr_, pattern);
   cairo_set_line_width(cr_, kThin);
   cairo_arc(cr_, c.x, c.y, radius, startAngle - kPi / 2, startAngle + 1.5 * kPi);
+  cairo_stroke(cr_);
+  cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+void CairoPainter::DashedLine(GfxPoint a, GfxPoint b, uint16_t pattern, uint32_t rgb) {
+  Colour(cr_, rgb);
+  SetDashes(cr_, pattern);
+  cairo_set_line_width(cr_, kThin);
+  cairo_move_to(cr_, a.x, a.y);
+  cairo_line_to(cr_, b.x, b.y);
   cairo_stroke(cr_);
   cairo_set_dash(cr_, nullptr, 0, 0);
 }

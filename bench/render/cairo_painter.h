@@ -18,6 +18,7 @@ class CairoPainter : public ScenePainter {
   void DashedCircle(GfxPoint c, float radius, float startAngle, uint16_t pattern,
                     uint32_t rgb) override;
   void Circle(GfxPoint c, float radius, uint32_t rgb) override;
+  void DashedLine(GfxPoint a, GfxPoint b, uint16_t pattern, uint32_t rgb) override;
   void Text(float x, float y, const char* text, float size, bool bold, float hAlign, uint32_t rgb,
             uint32_t boxRgb, bool box) override;
 

@@ -41,12 +41,9 @@ void Ticks(float cx, float cy, bool arcOnly) {
 }
 
 void OutsideMask(const GfxPoint* pts, int n) {
-  GfxPathBegin();
-  for (int i = 0; i < n; ++i) GfxPathAdd(pts[i].x, pts[i].y);
-  GfxPathAdd(pts[0].x, pts[0].y);
   UseColour(kColourBlack);
   Gfx().outsideColour = g_sn3308.colourFill[kColourBlack];
-  GfxPathFillOutsideStroke();
+  KitOutside(pts, n);
 }
 
 // The two notched halves of the heading bug, rotated by angle about (215, cy).
@@ -130,13 +127,13 @@ void RoseMarks() {
   DrawLayer("RoseMarks");
   UseColour(kColourWhite);
   const GfxPoint c{215, 215};
-  GfxLine({c.x + 177, c.y}, {c.x + 187, c.y});
-  GfxLine({c.x, c.y + 177}, {c.x, c.y + 187});
-  GfxLine({c.x - 177, c.y}, {c.x - 187, c.y});
+  KitLine({c.x + 177, c.y}, {c.x + 187, c.y});
+  KitLine({c.x, c.y + 177}, {c.x, c.y + 187});
+  KitLine({c.x - 177, c.y}, {c.x - 187, c.y});
   const float a = 125.16f, b = 132.23f;
   for (int sx = -1; sx <= 1; sx += 2)
     for (int sy = -1; sy <= 1; sy += 2)
-      GfxLine({c.x + sx * a, c.y + sy * a}, {c.x + sx * b, c.y + sy * b});
+      KitLine({c.x + sx * a, c.y + sy * a}, {c.x + sx * b, c.y + sy * b});
 }
 
 void HeadingBugRose() {
@@ -267,10 +264,10 @@ void BearingPointer2(float angle, const CompassView& v) {
 void AircraftSymbol(float cy) {
   DrawLayer("AircraftSymbol");
   UseColour(kColourWhite);
-  for (float x : {214.0f, 216.0f, 215.0f}) GfxLine({x, cy - 8}, {x, cy + 11});
-  for (int i = 0; i < 4; ++i) GfxLine({204, cy + 5.25f + i}, {226, cy + 5.25f + i});
-  GfxLine({210, cy + 11}, {220, cy + 11});
-  GfxLine({212, cy + 12}, {218, cy + 12});
+  for (float x : {214.0f, 216.0f, 215.0f}) KitLine({x, cy - 8}, {x, cy + 11});
+  for (int i = 0; i < 4; ++i) KitLine({204, cy + 5.25f + i}, {226, cy + 5.25f + i});
+  KitLine({210, cy + 11}, {220, cy + 11});
+  KitLine({212, cy + 12}, {218, cy + 12});
 }
 
 void LubberMark() {
@@ -278,5 +275,5 @@ void LubberMark() {
   UseColour(kColourWhite);
   const GfxPoint tri[3] = {{215, 38}, {211, 26}, {219, 26}};
   FillPolygon(tri, 3, false);
-  GfxLineThin({215, 38}, {215, 68});
+  KitLine({215, 38}, {215, 68}, false);
 }

@@ -9,6 +9,7 @@
 #include "vector_font.h"
 
 DrawLayerTrace g_drawLayerTrace;
+const DrawSink* g_drawSink;
 
 static bool g_frameDrawing;
 bool FrameDrawing() { return g_frameDrawing; }
@@ -17,6 +18,16 @@ void SetFrameDrawing(bool on) { g_frameDrawing = on; }
 namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
+
+uint32_t Rgb24(uint16_t v) {
+  const uint32_t r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
+  return (r << 3 | r >> 2) << 16 | (g << 3 | g >> 2) << 8 | (b << 3 | b >> 2);
+}
+uint32_t LineRgb() {
+  const uint32_t s = Gfx().lineColour;
+  return Rgb24(uint16_t((s | s >> 16) & 0x7FFF));
+}
+uint32_t FillRgb() { return Rgb24(Gfx().fillColour); }
 
 bool Clockwise(const GfxPoint* p, int n) {
   double area = 0;  // screen y points down: a positive sum runs clockwise on the screen
@@ -53,6 +64,10 @@ void FillPolygon(const GfxPoint* pts, int n, bool transformed) {
     GfxPathFillStrokeXf();
   else
     GfxPathFillStroke();
+  if (g_drawSink) {  // the path now holds the (transformed) clockwise polygon
+    const RasterState& st = Gfx();
+    g_drawSink->polygon(st.path, st.pathCount, FillRgb());
+  }
 }
 
 void FillBox(float x0, float y0, float x1, float y1) {
@@ -90,25 +105,67 @@ double DetAtan(double x) {
 }
 
 void RingOutline(float cx, float cy, float radius, bool transformed, bool wide) {
-  GfxPathBegin();
+  GfxPoint ring[13];
   for (int k = 0; k <= 12; ++k) {
     double s, c;
     SinCosDeg(k * 30.0, &s, &c);
-    GfxPathAdd(cx + radius * float(s), cy - radius * float(c));
+    ring[k] = {cx + radius * float(s), cy - radius * float(c)};
+    if (transformed) ring[k] = GfxTransformPoint(ring[k]);
   }
-  if (transformed)
-    GfxPathStrokeXf(wide ? 1 : 0);
-  else
-    GfxPathStroke(wide ? 1 : 0);
+  KitPolyline(ring, 13, wide);
 }
 
 void LineXf(GfxPoint a, GfxPoint b, bool wide) {
-  a = GfxTransformPoint(a);
-  b = GfxTransformPoint(b);
+  KitLine(GfxTransformPoint(a), GfxTransformPoint(b), wide);
+}
+
+void KitLine(GfxPoint a, GfxPoint b, bool wide) {
   if (wide)
     GfxLine(a, b);
   else
     GfxLineThin(a, b);
+  // GfxLine is thin at low scale too; the sink gets what was asked for.
+  if (g_drawSink) g_drawSink->line(a, b, LineRgb(), wide);
+}
+
+void KitClippedLine(GfxPoint a, GfxPoint b) {
+  if (GfxClipLine(&a, &b)) KitLine(a, b, true);
+}
+
+void KitDashedLine(GfxPoint a, GfxPoint b) {
+  GfxLinePatterned(a, b);
+  if (g_drawSink) {
+    GfxPoint p = a, q = b;
+    if (GfxClipLine(&p, &q)) g_drawSink->dashedLine(p, q, Gfx().dashPattern, LineRgb());
+  }
+}
+
+void KitCircle(GfxPoint c, float radius) {
+  GfxCircle(c, radius);
+  if (g_drawSink) g_drawSink->circle(c, radius, LineRgb());
+}
+
+void KitCircleDashed(GfxPoint c, float startAngle, float radius) {
+  GfxCircleDashed(c, startAngle, radius);
+  if (g_drawSink) g_drawSink->dashedCircle(c, radius, startAngle, Gfx().dashPattern, LineRgb());
+}
+
+void KitPolyline(const GfxPoint* pts, int n, bool wide) {
+  if (n < 2 || n > int(kPathCapacity)) return;
+  GfxPathBegin();
+  for (int i = 0; i < n; ++i) GfxPathAdd(pts[i].x, pts[i].y);
+  GfxPathStroke(wide ? 1 : 0);
+  if (g_drawSink)
+    for (int i = 0; i + 1 < n; ++i) g_drawSink->line(pts[i], pts[i + 1], LineRgb(), wide);
+}
+
+void KitOutside(const GfxPoint* pts, int n) {
+  if (n < 3 || n > int(kPathCapacity) - 1) return;
+  GfxPathBegin();
+  for (int i = 0; i < n; ++i) GfxPathAdd(pts[i].x, pts[i].y);
+  GfxPathAdd(pts[0].x, pts[0].y);
+  GfxPathFillOutsideStroke();
+  if (g_drawSink) g_drawSink->outside(Gfx().path, Gfx().pathCount, Rgb24(Gfx().outsideColour));
 }
 
 void TextStyleSet(float size, bool bold, int32_t align, bool box, float heightFactor) {
@@ -122,6 +179,7 @@ void TextAt(int32_t colour, float x, float y, const char* text) {
   if (Gfx().text.flags & (kTextBox | kTextBoxSmooth))
     Gfx().fillColour = g_sn3308.colourFill[kColourBlack];
   FontDrawText(x, y, text);
+  if (g_drawSink && text) g_drawSink->text(x, y, text, Gfx().text, LineRgb(), FillRgb());
 }
 
 float TextLineHeight() { return Gfx().text.boxHeight; }

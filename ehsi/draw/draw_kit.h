@@ -21,6 +21,22 @@ inline void DrawLayer(const char* name) {
 bool FrameDrawing();
 void SetFrameDrawing(bool on);
 
+// ---- Primitive sink ------------------------------------------------------------------------
+// Receives every primitive the screen is drawn with, in design units after the rotation, with
+// its colour (0xRRGGBB), as the renderer draws it: the benchmark replays them through another
+// library. Null (the default) costs one test per primitive.
+struct DrawSink {
+  void (*line)(GfxPoint a, GfxPoint b, uint32_t rgb, bool wide);
+  void (*polygon)(const GfxPoint* pts, int n, uint32_t rgb);  // filled, closed, clockwise
+  void (*outside)(const GfxPoint* pts, int n, uint32_t rgb);  // everything outside is filled
+  void (*dashedLine)(GfxPoint a, GfxPoint b, uint16_t pattern, uint32_t rgb);
+  void (*circle)(GfxPoint c, float radius, uint32_t rgb);
+  void (*dashedCircle)(GfxPoint c, float radius, float startAngle, uint16_t pattern, uint32_t rgb);
+  void (*text)(float x, float y, const char* text, const TextStyle& style, uint32_t rgb,
+               uint32_t boxRgb);
+};
+extern const DrawSink* g_drawSink;
+
 // ---- Colours and shapes ------------------------------------------------------------------------
 // Line and fill colour from the display's palette (at its brightness).
 void UseColour(int32_t paletteIndex);
@@ -32,6 +48,17 @@ void FillPolygon(const GfxPoint* pts, int n, bool transformed);
 // Outline of a 12-sided circle.
 void RingOutline(float cx, float cy, float radius, bool transformed, bool wide);
 void LineXf(GfxPoint a, GfxPoint b, bool wide);
+// The renderer's lines and circles (wide: GfxLine, else GfxLineThin), reported to the sink.
+void KitLine(GfxPoint a, GfxPoint b, bool wide = true);
+// A line clipped to the clip rectangle first (GfxLine itself is not clipped).
+void KitClippedLine(GfxPoint a, GfxPoint b);
+void KitDashedLine(GfxPoint a, GfxPoint b);  // the current dash pattern, clipped
+void KitCircle(GfxPoint c, float radius);
+void KitCircleDashed(GfxPoint c, float startAngle, float radius);
+// An open polyline of n points (close it by repeating the first).
+void KitPolyline(const GfxPoint* pts, int n, bool wide);
+// Everything outside the convex clockwise polygon filled with the line and fill colour.
+void KitOutside(const GfxPoint* pts, int n);
 
 // Deterministic sine and cosine of degrees (the same pixels natively and on Windows).
 void SinCosDeg(double deg, double* s, double* c);

@@ -61,9 +61,7 @@ GfxPoint ProjectUnits(double lat, double lonWest) {
                   float(g_proj.cy - (e * g_proj.sinR + n * g_proj.cosR))};
 }
 
-void ClippedLine(GfxPoint a, GfxPoint b) {
-  if (GfxClipLine(&a, &b)) GfxLine(a, b);
-}
+void ClippedLine(GfxPoint a, GfxPoint b) { KitClippedLine(a, b); }
 
 void Label(int32_t colour, GfxPoint p, const char* text) {
   TextStyleSet(14, false, kAlignLeft, false);
@@ -129,12 +127,9 @@ void SymbolDraw(int32_t tag, float y, float x) {
       RingOutline(x, y, 9.5f, false, true);
       break;
     case 2: {
-      GfxPathBegin();
-      GfxPathAdd(x, y + 9.5f);
-      GfxPathAdd(x - 8.22f, y - 4.75f);
-      GfxPathAdd(x + 8.22f, y - 4.75f);
-      GfxPathAdd(x, y + 9.5f);
-      GfxPathStroke(1);
+      const GfxPoint tri[4] = {
+          {x, y + 9.5f}, {x - 8.22f, y - 4.75f}, {x + 8.22f, y - 4.75f}, {x, y + 9.5f}};
+      KitPolyline(tri, 4, true);
       for (int k = 0; k < 3; ++k) {
         GfxSetTransform(120.0f * k, x, y);
         FillBoxXf(x - 2.5f, y + 6, x + 2.5f, y + 9);
@@ -144,17 +139,13 @@ void SymbolDraw(int32_t tag, float y, float x) {
     case 3:
       for (float r : {9.5f, 7.5f, 5.5f, 3.5f}) RingOutline(x, y, r, false, false);
       break;
-    case 4:
-      GfxPathBegin();
-      GfxPathAdd(x, y - 8);
-      GfxPathAdd(x + 6.93f, y + 4);
-      GfxPathAdd(x - 6.93f, y + 4);
-      GfxPathAdd(x, y - 8);
-      GfxPathStroke(1);
-      break;
+    case 4: {
+      const GfxPoint tri[4] = {{x, y - 8}, {x + 6.93f, y + 4}, {x - 6.93f, y + 4}, {x, y - 8}};
+      KitPolyline(tri, 4, true);
+    } break;
     case 5: {
-      GfxLine({x - 9, y}, {x + 9, y});
-      GfxLine({x, y - 9}, {x, y + 9});
+      KitLine({x - 9, y}, {x + 9, y});
+      KitLine({x, y - 9}, {x, y + 9});
       for (int k = 0; k < 4; ++k) {
         GfxSetTransform(90.0f * k, x, y);
         const GfxPoint kite[4] = {{x, y - 7}, {x + 2, y - 2}, {x, y}, {x - 2, y - 2}};
@@ -166,9 +157,7 @@ void SymbolDraw(int32_t tag, float y, float x) {
       const GfxPoint s[9] = {{x, y - 9},        {x + 6, y - 7.5f}, {x + 9, y - 4.5f},
                              {x + 3, y + 8.5f}, {x, y + 7},        {x - 3, y + 8.5f},
                              {x - 9, y - 4.5f}, {x - 6, y - 7.5f}, {x, y - 9}};
-      GfxPathBegin();
-      for (const GfxPoint& p : s) GfxPathAdd(p.x, p.y);
-      GfxPathStroke(1);
+      KitPolyline(s, 9, true);
       break;
     }
     default:
@@ -302,14 +291,14 @@ void AreaDraw(uint32_t reference, uint32_t count) {
     if (item->command == 1) {
       pen = p;
     } else if (item->command == 2) {
-      GfxLinePatterned(pen, p);
+      KitDashedLine(pen, p);
       pen = p;
     } else if (item->command == 3) {
       const float r = float((item->radius & 0x3FFF) * 0.01953125) * g_proj.unitsPerNm;
       if (cls == kAreaAlways)
-        GfxCircle(p, r);
+        KitCircle(p, r);
       else
-        GfxCircleDashed(p, float(g_proj.rotationDeg * kPi / 180.0), r);
+        KitCircleDashed(p, float(g_proj.rotationDeg * kPi / 180.0), r);
     }
   }
 }

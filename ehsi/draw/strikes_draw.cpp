@@ -26,11 +26,11 @@ void StrikesDraw() {
     const GfxPoint p = cell ? MapProject(s.rawLat, s.rawLon) : MapProject(s.shownLat, s.shownLon);
     if (!InsideMapClip(p)) continue;
     if (cell) {
-      GfxLineThin({p.x - 6, p.y}, {p.x + 6, p.y});
-      GfxLineThin({p.x, p.y - 6}, {p.x, p.y + 6});
+      KitLine({p.x - 6, p.y}, {p.x + 6, p.y}, false);
+      KitLine({p.x, p.y - 6}, {p.x, p.y + 6}, false);
     } else {
-      GfxLineThin({p.x - 4.25f, p.y - 4.25f}, {p.x + 4.25f, p.y + 4.25f});
-      GfxLineThin({p.x - 4.25f, p.y + 4.25f}, {p.x + 4.25f, p.y - 4.25f});
+      KitLine({p.x - 4.25f, p.y - 4.25f}, {p.x + 4.25f, p.y + 4.25f}, false);
+      KitLine({p.x - 4.25f, p.y + 4.25f}, {p.x + 4.25f, p.y - 4.25f}, false);
     }
   }
   g_strikeCountShown = shown;

@@ -46,10 +46,10 @@ void SourceBlock(int32_t colour) {
       TextAt(colour, 50, y0, "LNAV");
       UseColour(kColourRed);
       if (g_sn3308.gpsOff) {
-        GfxLine({50, y0}, {50 + 4 * TextAdvance(), y0});
+        KitLine({50, y0}, {50 + 4 * TextAdvance(), y0});
       } else {
-        GfxLine({50, y0 - 7}, {50 + 4 * TextAdvance(), y0 + 7});
-        GfxLine({50, y0 + 7}, {50 + 4 * TextAdvance(), y0 - 7});
+        KitLine({50, y0 - 7}, {50 + 4 * TextAdvance(), y0 + 7});
+        KitLine({50, y0 + 7}, {50 + 4 * TextAdvance(), y0 - 7});
       }
       return;
     }

@@ -31,7 +31,7 @@ void StrikeText() {
 
 void StrikeThrough(float x, float y, int n) {
   UseColour(kColourRed);
-  GfxLine({x, y}, {x + TextAdvance() * float(n), y});
+  KitLine({x, y}, {x + TextAdvance() * float(n), y});
 }
 
 void RangeField() {

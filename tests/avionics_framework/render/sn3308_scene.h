@@ -20,6 +20,10 @@ class ScenePainter {
   virtual void DashedCircle(GfxPoint c, float radius, float startAngle, uint16_t pattern,
                             uint32_t rgb) = 0;
   virtual void Circle(GfxPoint c, float radius, uint32_t rgb) = 0;
+  // A straight line in the 16-bit dash pattern (one design unit per bit); solid by default.
+  virtual void DashedLine(GfxPoint a, GfxPoint b, uint16_t pattern, uint32_t rgb) {
+    Line(a, b, rgb, false);
+  }
   virtual void Text(float x, float y, const char* text, float size, bool bold, float hAlign,
                     uint32_t rgb, uint32_t boxRgb, bool box) = 0;
 };
