@@ -12,7 +12,8 @@ extern int TextMargin;
 extern const CString BoolFalseText;
 extern const CString BoolTrueText;
 
-// Scratch strings the date/time value type fills while enumerating the system's formats.
+// The date/time value type's format strings (time, short date), built from the user's locale
+// when the first date/time value is made; empty until then.
 extern CString DateFormatScratch;
 extern CString TimeFormatScratch;
 

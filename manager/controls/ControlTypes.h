@@ -8,6 +8,7 @@
 #include <cstdint>
 typedef const char* LPCSTR;
 typedef uint32_t COLORREF;
+typedef struct HFONT__* HFONT;
 struct RECT {
   long left, top, right, bottom;
 };

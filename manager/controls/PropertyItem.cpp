@@ -41,11 +41,7 @@ int FindSeparator(const CString& text, char sep) {
   return -1;
 }
 
-CString ValueText(const PropertyValue* value) {
-  CString text;
-  if (value) value->GetText(&text, nullptr);
-  return text;
-}
+CString ValueText(const PropertyValue* value) { return value ? value->DisplayText() : CString(); }
 
 // Hands the parts of text to the direct children of the row, in order.
 void SplitIntoChildren(ItemList* children, const CString& text, char sep) {
@@ -89,32 +85,13 @@ void KVLPropertyItem::Release() {
   if (--refCount_ <= 0) delete this;
 }
 
-// Base geometry: a property row's name starts after the margin and its indent; the list window
-// gives the column widths to the kinds that draw, so the base reports the whole row here.
-void KVLPropertyItem::GetNameRect(RECT* out, const RECT* row, ItemIterator it) {
-  if (!out || !row) return;
-  *out = *row;
-  out->left += GetIndent(it);
-}
-
 int KVLPropertyItem::GetIndent(ItemIterator it) {
   if (level_ == 0) return 0;
   return (it.HasChildren() ? level_ : level_ - 1) * (TextMargin + 9);
 }
 
-void KVLPropertyItem::GetCheckBoxRect(RECT* out, const RECT* row, ItemIterator it) {
-  if (!out || !row) return;
-  RECT name;
-  GetNameRect(&name, row, it);
-  const long side = row->bottom - row->top;
-  *out = RECT{name.left - side, row->top, name.left, row->bottom};
-}
-
-void KVLPropertyItem::Draw(CDC*, RECT, ItemIterator) {}
-
-bool KVLPropertyItem::OnSetCursor(POINT*, RECT*, ItemIterator) { return false; }
-
-void KVLPropertyItem::OnClick(ItemIterator*, POINT*, RECT*) {}
+// GetNameRect, GetCheckBoxRect, Draw, OnSetCursor and OnClick are the list window's side of a
+// row: ItemKinds.cpp (HeadlessDrawing.cpp where there are no windows).
 
 void KVLPropertyItem::UpdateFromChildren(ItemIterator it) {
   ItemList* children = it.GetChildList();

@@ -40,6 +40,28 @@ inline const CRuntimeClass CObject::classCObject = {"CObject", nullptr};
   static const CRuntimeClass class##name; \
   const CRuntimeClass* GetRuntimeClass() const override;
 
+// The framework's exceptions are thrown as heap objects (throw new ...); the catcher owns the
+// object and releases it with Delete().
+class CException : public CObject {
+ public:
+  virtual void Delete() { delete this; }
+  virtual const char* Describe() const { return "framework exception"; }
+};
+class CInvalidArgException : public CException {
+ public:
+  const char* Describe() const override { return "invalid argument"; }
+};
+class CResourceException : public CException {
+ public:
+  const char* Describe() const override { return "resource failure"; }
+};
+class CMemoryException : public CException {
+ public:
+  const char* Describe() const override { return "out of memory"; }
+};
+[[noreturn]] inline void AfxThrowInvalidArgException() { throw new CInvalidArgException; }
+[[noreturn]] inline void AfxThrowResourceException() { throw new CResourceException; }
+
 // In one source file.
 #define IMPLEMENT_DYNAMIC(name, base)                                   \
   const CRuntimeClass name::class##name = {#name, RUNTIME_CLASS(base)}; \

@@ -18,14 +18,41 @@ CWinApp::~CWinApp() {
   if (g_app == this) g_app = nullptr;
 }
 
-int CWinApp::Run() {
+namespace {
+int g_quitCode = 0;
+}
+
+BOOL AfxPumpMessage() {
   MSG msg;
-  BOOL got;
-  while ((got = GetMessageA(&msg, nullptr, 0, 0)) != 0 && got != -1) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+  BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+  if (got == 0 || got == -1) {
+    g_quitCode = got == 0 ? static_cast<int>(msg.wParam) : -1;
+    return FALSE;
   }
-  exitCode_ = got == 0 ? static_cast<int>(msg.wParam) : -1;
+  if (msg.message != WM_NULL && !CWnd::WalkPreTranslateTree(nullptr, &msg)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+  }
+  return TRUE;
+}
+
+void AfxDeleteTempMaps() {
+  if (AfxInsideWindowProcedure()) return;
+  AfxDeleteTempWindows();
+  AfxDeleteTempGdiObjects();
+}
+
+int CWinApp::Run() {
+  MSG peek;
+  for (;;) {
+    if (!::PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
+      AfxDeleteTempMaps();
+      ::WaitMessage();
+      continue;
+    }
+    if (!AfxPumpMessage()) break;
+  }
+  exitCode_ = g_quitCode;
   return ExitInstance();
 }
 
@@ -51,6 +78,8 @@ CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 HINSTANCE AfxGetInstanceHandle() {
   return g_app && g_app->m_hInstance ? g_app->m_hInstance : GetModuleHandleA(nullptr);
 }
+
+HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
 
 void AfxEnableControlContainer() {}
 

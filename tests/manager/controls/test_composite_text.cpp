@@ -11,6 +11,13 @@ std::string TextOf(const ItemIterator& it) {
   return text.GetString();
 }
 
+// A text value with storage of its own.
+PropertyValue* TextValue(int id) {
+  PropertyValue* v = new PropertyValue(id, TagCString);
+  v->SetStorage(nullptr, true);
+  return v;
+}
+
 // A composite row "Size" with three children, each with a value.
 class CompositeTest : public TreeTest {
  protected:
@@ -19,7 +26,7 @@ class CompositeTest : public TreeTest {
     size = Top(100);
     for (int i = 0; i < 3; ++i) parts[i] = Child(size, 101 + i);
     for (ItemIterator* it : {&size, &parts[0], &parts[1], &parts[2]}) {
-      it->GetItem()->SetValue(new PropertyValue(Id(*it), 0));
+      it->GetItem()->SetValue(TextValue(Id(*it)));
       it->GetItem()->GetValue()->SetText("old");
     }
   }
@@ -71,7 +78,7 @@ TEST_F(CompositeTest, ALeafChangeRebuildsItsParentUnlessTheGuardIsSet) {
 
 TEST_F(CompositeTest, RowsWithoutValuesAreLeftAlone) {
   // A has no value (as a category), A1 has one over a child without one.
-  a1.GetItem()->SetValue(new PropertyValue(2, 0));
+  a1.GetItem()->SetValue(TextValue(2));
   Store(a1, "x;y");
   ApplyCompositeRule(a1, nullptr);
   EXPECT_EQ(TextOf(a1), "");

@@ -1,0 +1,58 @@
+#include "ControlFixture.h"
+
+CDialog* ControlTest::host = nullptr;
+
+void ControlTest::SetUp() {
+  if (::GetSystemMetrics(SM_CXSCREEN) == 0) GTEST_SKIP() << "no display";
+  ctrl = new RecordingCtrl;  // registers the window class
+  if (!host) {
+    static DialogTemplate t("Property list tests", 300, 240);
+    host = new CDialog;
+    ASSERT_TRUE(host->CreateIndirect(t.Get()));
+    host->SetWindowPos(nullptr, 0, 0, kWidth + 40, kHeight + 40, SWP_NOZORDER);
+    host->ShowWindow(SW_SHOWNORMAL);
+    ::SetForegroundWindow(host->m_hWnd);
+  }
+  HWND placed = ::CreateWindowExA(0, "PropertiesCtrl", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10,
+                                  10, kWidth, kHeight, host->m_hWnd, reinterpret_cast<HMENU>(100),
+                                  AfxGetInstanceHandle(), nullptr);
+  ASSERT_TRUE(placed);
+  ASSERT_TRUE(ctrl->SubclassDlgItem(100, host));
+  PumpMessages();
+}
+
+void ControlTest::TearDown() {
+  if (ctrl) {
+    ctrl->DestroyWindow();
+    delete ctrl;
+    ctrl = nullptr;
+  }
+  PumpMessages();
+  AfxDeleteTempMaps();
+}
+
+simhost::Raster ControlTest::Capture(CWnd* wnd) {
+  CRect client;
+  wnd->GetClientRect(&client);
+  simhost::Raster out(client.Width(), client.Height());
+  HDC screen = ::GetDC(wnd->m_hWnd);
+  HDC mem = ::CreateCompatibleDC(screen);
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = out.w;
+  bi.bmiHeader.biHeight = -out.h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP dib = ::CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = ::SelectObject(mem, dib);
+  ::BitBlt(mem, 0, 0, out.w, out.h, screen, 0, 0, SRCCOPY);
+  ::GdiFlush();
+  const uint32_t* px = static_cast<const uint32_t*>(bits);
+  for (size_t i = 0; i < out.px.size(); ++i) out.px[i] = px[i] & 0xFFFFFF;
+  ::SelectObject(mem, old);
+  ::DeleteObject(dib);
+  ::DeleteDC(mem);
+  ::ReleaseDC(wnd->m_hWnd, screen);
+  return out;
+}
