@@ -63,7 +63,13 @@ const char* GpsName(int32_t index, char out[5]) {
 
 }  // namespace
 
-void Sn3308SetHostHooks(const Sn3308HostHooks* hooks) { g_hooks = hooks ? *hooks : DefaultHooks(); }
+void Sn3308SetHostHooks(const Sn3308HostHooks* hooks) {
+  const Sn3308HostHooks defaults = DefaultHooks();
+  g_hooks = hooks ? *hooks : defaults;
+  // The preferences are never left without their store by a caller that did not name one.
+  if (!g_hooks.prefsLoad) g_hooks.prefsLoad = defaults.prefsLoad;
+  if (!g_hooks.prefsSave) g_hooks.prefsSave = defaults.prefsSave;
+}
 
 const Sn3308HostHooks& Sn3308Hooks() { return g_hooks; }
 

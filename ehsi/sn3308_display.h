@@ -101,12 +101,12 @@ struct Sn3308HostHooks {
   void (*sendKeyEvent)(uint32_t eventId, uint32_t value);  // PanelSendKeyEvent
   // srvIsDeviceActive of the service module; null without the module.
   int32_t (*isDeviceActive)(int32_t id);
-  // The preferences' store, at the display's start and stop: PrefsLoad and PrefsSave in the
-  // gauge library (the defaults), none natively; tests may leave them null.
+  // The preferences' store, at the display's start and stop; null takes the default: PrefsLoad
+  // and PrefsSave (the registry) in the gauge library, none natively.
   void (*prefsLoad)();
   void (*prefsSave)();
 };
-// null: the defaults (no key events, no module, the registry store on Windows).
+// null: the defaults (no key events, no module, the preferences' default store).
 void Sn3308SetHostHooks(const Sn3308HostHooks* hooks);
 const Sn3308HostHooks& Sn3308Hooks();
 void SendHostKeyEvent(uint32_t eventId, uint32_t value);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_summary.h"
 #include "cairo_painter.h"
 #include "display_frame.h"
 #include "display_scenes.h"
@@ -166,24 +167,10 @@ void BM_Sn3308MapPageCairo(benchmark::State& state) {
 }
 BENCHMARK(BM_Sn3308MapPageCairo)->Unit(benchmark::kMicrosecond);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> secondsPerIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.iterations > 0 && r.run_type == Run::RT_Iteration)
-        secondsPerIteration[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& t = reporter.secondsPerIteration;
+  auto t = RunBenchmarksTimed(&argc, argv);
   const double ours = t["BM_Sn3308MapPage"], cairo = t["BM_Sn3308MapPageCairo"];
   if (ours > 0 && cairo > 0)
     std::printf(

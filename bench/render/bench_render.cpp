@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_summary.h"
 #include "cairo_painter.h"
 #include "raster_state.h"
 #include "sn3308_scene.h"
@@ -93,25 +94,10 @@ void BM_MemsetAndMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_MemsetAndMemcpy)->Unit(benchmark::kMicrosecond);
 
-// Collects each benchmark's time per iteration for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> secondsPerIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.iterations > 0 && r.run_type == Run::RT_Iteration)
-        secondsPerIteration[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& t = reporter.secondsPerIteration;
+  auto t = RunBenchmarksTimed(&argc, argv);
   const double ours = t["BM_OurRendererFrame"], cairo = t["BM_CairoFrame"];
   if (ours > 0 && cairo > 0)
     std::printf("\nSN3308 frame 430x430: ours %.0f fps, cairo %.0f fps, ours/cairo %.2fx\n",

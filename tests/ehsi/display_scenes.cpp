@@ -279,9 +279,13 @@ void PressButton(uint32_t code) {
   StepDisplay(10);
 }
 
+void PressButtons(std::initializer_list<uint32_t> codes) {
+  for (uint32_t c : codes) PressButton(c);
+}
+
 void PrepareScene(const Scene& scene, int extraPoints) {
   ClockSet(100000);
-  const Sn3308HostHooks hooks{nullptr, &FsGpsInactive, nullptr, nullptr};
+  const Sn3308HostHooks hooks{nullptr, &FsGpsInactive, &NoPrefsStore, &NoPrefsStore};
   Sn3308SetHostHooks(&hooks);
   g_sn3308 = Sn3308Display{};
   NavSourceTableForget();
@@ -322,27 +326,22 @@ void RunToScene(const Scene& scene) {
   RebuildMapLists(g_frame.longitude, g_frame.latitude, 1);
   switch (scene.page) {
     case Page::SubFunction:
-      PressButton(4);
+      PressButtons({4});
       break;
     case Page::NavOptions:
-      PressButton(4);
-      PressButton(1);
+      PressButtons({4, 1});
       break;
     case Page::BearingSetup:
-      PressButton(4);
-      PressButton(3);
+      PressButtons({4, 3});
       break;
     case Page::Stormscope:
-      PressButton(4);
-      PressButton(7);
+      PressButtons({4, 7});
       break;
     case Page::MapSetup:
+      PressButtons({4, 2, 3, 3});
+      break;
     case Page::MapSetupCopy:
-      PressButton(4);
-      PressButton(2);
-      PressButton(3);
-      PressButton(3);
-      if (scene.page == Page::MapSetupCopy) PressButton(9);
+      PressButtons({4, 2, 3, 3, 9});
       break;
     default:
       break;

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "display_data_frame.h"
 
 namespace ehsitest {
+
+// A preferences store that keeps nothing (the display's tests never touch the registry).
+inline void NoPrefsStore() {}
 
 // The driven clock (ms); every display timer reads it.
 void ClockSet(uint32_t ms);
@@ -61,8 +65,9 @@ const Scene& BasicScene();
 DisplayDataFrame& SceneFrame();
 // Posts one update (frame + tick) after advancing the clock by ms.
 void StepDisplay(uint32_t ms);
-// Presses a button (queued, as the bezel does) and ticks once.
+// Presses a button (queued, as the bezel does), ticks, releases it and ticks again.
 void PressButton(uint32_t code);
+void PressButtons(std::initializer_list<uint32_t> codes);
 
 // Draws the current page into a w x h RGB555 image (pitch w * 2).
 std::vector<uint16_t> DrawPage(uint32_t w, uint32_t h);

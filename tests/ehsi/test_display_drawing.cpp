@@ -3,7 +3,9 @@
 // under Wine), and pages drawn without the database, the weather module or the GPS record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -95,52 +97,39 @@ std::vector<std::string> LayersOf(const Scene& scene) {
 
 TEST(DisplayLayers, EachPageDrawsItsLayersInOrder) {
   const std::vector<Scene>& s = PageScenes();
+  typedef std::vector<std::string> Layers;
+  auto join = [](std::initializer_list<Layers> parts) {
+    Layers out;
+    for (const Layers& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  const Layers frame = {"DrawDisplayFrame"};
+  const Layers roseMap = {"MapProjectionSetup", "MapPointsDraw", "StrikesDraw",
+                          "RoseMask",           "AreasDraw",     "FlightPlanDraw"};
+  const Layers arcMap = {"MapProjectionSetup", "MapPointsDraw", "StrikesDraw", "ArcMask",
+                         "AreasDraw",          "FlightPlanDraw"};
+  const Layers rose = {"CoursePointerRose", "RoseTicks",       "RoseMarks",
+                       "HeadingBugRose",    "BearingPointer1", "BearingPointer2",
+                       "CdiRose",           "AircraftSymbol",  "LubberMark"};
+  const Layers arc = {"CoursePointerArc", "ArcTicks",       "HeadingBugArc", "BearingPointer1",
+                      "BearingPointer2",  "AircraftSymbol", "LubberMark"};
+  const Layers normalTexts = {"MapMemoryBadge", "MapLegend", "LateralScale", "VerticalScale"};
   struct Row {
     const Scene& scene;
-    std::vector<std::string> layers;
+    Layers layers;
   };
   const Row rows[] = {
-      {s[3],  // rose, NAV1 VOR
-       {"DrawDisplayFrame", "MapProjectionSetup",
-        "MapPointsDraw",    "StrikesDraw",
-        "RoseMask",         "AreasDraw",
-        "FlightPlanDraw",   "CoursePointerRose",
-        "RoseTicks",        "RoseMarks",
-        "HeadingBugRose",   "BearingPointer1",
-        "BearingPointer2",  "CdiRose",
-        "AircraftSymbol",   "LubberMark",
-        "MapMemoryBadge",   "MapLegend",
-        "LateralScale",     "VerticalScale"}},
-      {s[4],  // arc
-       {"DrawDisplayFrame", "MapProjectionSetup", "MapPointsDraw", "StrikesDraw", "ArcMask",
-        "AreasDraw", "FlightPlanDraw", "CoursePointerArc", "ArcTicks", "HeadingBugArc",
-        "BearingPointer1", "BearingPointer2", "AircraftSymbol", "LubberMark", "MapMemoryBadge",
-        "MapLegend", "LateralScale", "VerticalScale"}},
-      {s[13],  // a message on top of everything
-       {"DrawDisplayFrame", "MapProjectionSetup",
-        "MapPointsDraw",    "StrikesDraw",
-        "RoseMask",         "AreasDraw",
-        "FlightPlanDraw",   "CoursePointerRose",
-        "RoseTicks",        "RoseMarks",
-        "HeadingBugRose",   "BearingPointer1",
-        "BearingPointer2",  "CdiRose",
-        "AircraftSymbol",   "LubberMark",
-        "MapMemoryBadge",   "MapLegend",
-        "LateralScale",     "VerticalScale",
-        "MessageBar"}},
-      {s[15],  // the GPS unit off: no map layers
-       {"DrawDisplayFrame", "CoursePointerRose", "RoseTicks", "RoseMarks", "HeadingBugRose",
-        "BearingPointer1", "BearingPointer2", "CdiRose", "AircraftSymbol", "LubberMark",
-        "LateralScale", "VerticalScale"}},
-      {s[0], {"DrawDisplayFrame"}},  // splash: its texts only
-      {s[1],                         // self-test
-       {"DrawDisplayFrame", "CoursePointerRose", "RoseTicks", "RoseMarks", "HeadingBugRose",
-        "AircraftSymbol", "LubberMark", "LateralScale", "VerticalScale", "MessageBar"}},
-      {s[16],  // sub-function: compass and map, the page's texts, no scales
-       {"DrawDisplayFrame", "MapProjectionSetup", "MapPointsDraw", "StrikesDraw", "RoseMask",
-        "AreasDraw", "FlightPlanDraw", "CoursePointerRose", "RoseTicks", "RoseMarks",
-        "HeadingBugRose", "BearingPointer1", "BearingPointer2", "CdiRose", "AircraftSymbol",
-        "LubberMark"}},
+      {s[3], join({frame, roseMap, rose, normalTexts})},                   // rose, NAV1 VOR
+      {s[4], join({frame, arcMap, arc, normalTexts})},                     // arc
+      {s[13], join({frame, roseMap, rose, normalTexts, {"MessageBar"}})},  // a message on top
+      // The GPS unit off: no map layers, no badge or legend.
+      {s[15], join({frame, rose, {"LateralScale", "VerticalScale"}})},
+      {s[0], frame},  // splash: its texts only
+      {s[1],          // self-test
+       join({frame,
+             {"CoursePointerRose", "RoseTicks", "RoseMarks", "HeadingBugRose", "AircraftSymbol",
+              "LubberMark", "LateralScale", "VerticalScale", "MessageBar"}})},
+      {s[16], join({frame, roseMap, rose})},  // sub-function: the page's texts, no scales
   };
   for (const Row& r : rows) EXPECT_EQ(r.layers, LayersOf(r.scene)) << r.scene.name;
 

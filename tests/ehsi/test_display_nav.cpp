@@ -26,7 +26,7 @@ class DisplayNav : public ::testing::Test {
  protected:
   void SetUp() override {
     RunToScene(BasicScene());
-    const Sn3308HostHooks hooks{&RecordEvent, &DeviceActive, nullptr, nullptr};
+    const Sn3308HostHooks hooks{&RecordEvent, &DeviceActive, &NoPrefsStore, &NoPrefsStore};
     Sn3308SetHostHooks(&hooks);
     g_events.clear();
     g_activeId = -1;
@@ -219,7 +219,7 @@ TEST_F(DisplayNav, DesiredTrackAndAutoSlew) {
   EXPECT_FLOAT_EQ(30.0f, DtkCourse()) << "no signal: the heading";
 
   RunToScene(PageScenes()[6]);  // GPS source with a valid record
-  const Sn3308HostHooks hooks{&RecordEvent, &DeviceActive, nullptr, nullptr};
+  const Sn3308HostHooks hooks{&RecordEvent, &DeviceActive, &NoPrefsStore, &NoPrefsStore};
   Sn3308SetHostHooks(&hooks);
   sndlPrefs.nav_autoslew = 0;
   EXPECT_FLOAT_EQ(GpsDesiredTrack(), DtkCourse());

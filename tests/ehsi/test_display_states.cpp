@@ -132,9 +132,7 @@ TEST_F(DisplayStates, SubPagesTimeOutAfter20sWithoutAButton) {
   Run(5500);
   EXPECT_EQ(1, Page());
   // Map set-up in copy mode stays.
-  PressButton(4);
-  PressButton(2);
-  PressButton(9);
+  PressButtons({4, 2, 9});
   Run(45000);
   EXPECT_EQ(0x80, Page());
   EXPECT_EQ(1, g_sn3308.mapSetupCopy);
@@ -148,13 +146,11 @@ TEST_F(DisplayStates, NormalPageButtonEffects) {
   EXPECT_EQ(1, set.modeArc) << "VUE: arc";
   PressButton(7);
   EXPECT_EQ(11, set.sndlMapRangeIdx) << "INC: range up";
-  PressButton(8);
-  PressButton(8);
+  PressButtons({8, 8});
   EXPECT_EQ(9, set.sndlMapRangeIdx) << "DEC: range down";
   PressButton(2);
   EXPECT_EQ(3, set.sndlMapMemIdx) << "MAP: next memory with a filter";
-  PressButton(2);
-  PressButton(2);
+  PressButtons({2, 2});
   EXPECT_EQ(0, set.sndlMapMemIdx) << "past memory 4 (memory 5 is empty): map off";
   PressButton(7);
   EXPECT_EQ(9, set.sndlMapRangeIdx) << "the range stays while the map is off";
@@ -184,19 +180,14 @@ TEST_F(DisplayStates, HoldingMapTurnsMapAndStormscopeOffHoldingBrgHidesThePointe
 }
 
 TEST_F(DisplayStates, NavOptionsAndBearingSetUpFlipTheirSettings) {
-  PressButton(4);
-  PressButton(1);
+  PressButtons({4, 1});
   const int32_t slew = sndlPrefs.nav_autoslew, ptr = sndlPrefs.nav_crsptr,
                 bar = sndlPrefs.nav_devbar;
-  PressButton(4);
-  PressButton(5);
-  PressButton(6);
+  PressButtons({4, 5, 6});
   EXPECT_EQ(!slew, sndlPrefs.nav_autoslew);
   EXPECT_EQ(!ptr, sndlPrefs.nav_crsptr);
   EXPECT_EQ(!bar, sndlPrefs.nav_devbar);
-  PressButton(1);
-  PressButton(4);
-  PressButton(3);
+  PressButtons({1, 4, 3});
   SndlModeSet& set = sndlPrefs.sndlModesAB[0];
   set.brgIdx1 = -2;
   set.brgIdx2 = -2;
@@ -216,8 +207,7 @@ TEST_F(DisplayStates, SubFunctionWxWithoutTheWeatherModuleShowsItsMessage) {
   Scene s = BasicScene();
   s.weather = false;
   RunToScene(s);
-  PressButton(4);
-  PressButton(7);
+  PressButtons({4, 7});
   EXPECT_EQ(2, Page());
   ASSERT_EQ(1, g_sn3308.messages.count);
   EXPECT_EQ(11, g_sn3308.messages.index[0]);
@@ -227,14 +217,12 @@ TEST_F(DisplayStates, MapSetUpEditsTheScratchpadAndCopiesIt) {
   SndlModeSet& set = sndlPrefs.sndlModesAB[0];
   set.sndlMapMemIdx = 0;
   sndlPrefs.sndlMapMem[1] = SndlMapMemory{0, 0};
-  PressButton(4);
-  PressButton(2);
+  PressButtons({4, 2});
   EXPECT_EQ(1, set.sndlMapMemIdx) << "map memory 0 edits memory 1";
   PressButton(1);
   EXPECT_EQ(0, set.sndlMapMemIdx) << "both empty: the map goes off again";
 
-  PressButton(4);
-  PressButton(2);
+  PressButtons({4, 2});
   PressButton(4);  // row 0, SHIFT: CIVIL
   PressButton(3);
   PressButton(4);  // row 1, SHIFT: runway minimum + 1
@@ -252,9 +240,7 @@ TEST_F(DisplayStates, MapSetUpEditsTheScratchpadAndCopiesIt) {
 }
 
 TEST_F(DisplayStates, HoldingIncInCopyModeRestoresTheDefaultMemories) {
-  PressButton(4);
-  PressButton(2);
-  PressButton(9);
+  PressButtons({4, 2, 9});
   sndlPrefs.sndlMapMem[3].modes = 0x55;
   // The bezel's reports of a held INC every 100 ms, through the repeat table.
   ButtonRepeatReset(1500);

@@ -1,0 +1,28 @@
+// The benchmarks' summary lines: each benchmark's time per iteration, collected while the
+// console reporter prints its table.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> secondsPerIteration;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.iterations > 0 && r.run_type == Run::RT_Iteration)
+        secondsPerIteration[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+// Runs the benchmarks the command line selects; each one's seconds per iteration by name.
+inline std::map<std::string, double> RunBenchmarksTimed(int* argc, char** argv) {
+  benchmark::Initialize(argc, argv);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return reporter.secondsPerIteration;
+}
