@@ -25,10 +25,12 @@ struct WaveFormat {
   ~WaveFormat() { std::free(format); }
 };
 
-bool ReadFormat(HMMIO io, const MMCKINFO& riff, WaveFormat& out) {
+bool ReadFormat(HMMIO io, const MMCKINFO& riff, DWORD imageSize, WaveFormat& out) {
   MMCKINFO fmt = {};
   fmt.ckid = mmioFOURCC('f', 'm', 't', ' ');
-  if (mmioDescend(io, &fmt, &riff, MMIO_FINDCHUNK) != MMSYSERR_NOERROR || fmt.cksize < 16)
+  if (mmioDescend(io, &fmt, &riff, MMIO_FINDCHUNK) != MMSYSERR_NOERROR || fmt.cksize < 16 ||
+      !wave_check::ChunkInside(fmt.dwDataOffset, fmt.cksize,
+                               uint64_t(riff.dwDataOffset) + riff.cksize, imageSize))
     return false;
   PCMWAVEFORMAT pcm;
   if (mmioRead(io, reinterpret_cast<HPSTR>(&pcm), 16) != 16) return false;
@@ -66,7 +68,7 @@ IDirectSoundBuffer* BufferFromWave(const void* data, DWORD size) {
   MMCKINFO chunk = {};
   chunk.ckid = mmioFOURCC('d', 'a', 't', 'a');
   if (mmioDescend(io, &riff, nullptr, MMIO_FINDRIFF) == MMSYSERR_NOERROR &&
-      ReadFormat(io, riff, format) &&
+      ReadFormat(io, riff, size, format) &&
       mmioSeek(io, riff.dwDataOffset + sizeof(FOURCC), SEEK_SET) != -1 &&
       mmioDescend(io, &chunk, &riff, MMIO_FINDCHUNK) == MMSYSERR_NOERROR &&
       wave_check::ChunkInside(chunk.dwDataOffset, chunk.cksize,

@@ -165,8 +165,8 @@ TEST_F(CockpitSoundsTest, AbsurdFormatsAndACutRiffNeverReachTheDevice) {
   ASSERT_TRUE(WavePlayerReady());
   const int before = WavePlayerLiveSounds();
   // The same images the avionics sound layer refuses (absurd_waves.rc), as resources and files.
-  for (const char* name :
-       {"ABSURD_RATE", "ABSURD_CHANNELS", "ABSURD_ALIGN", "ABSURD_BYTE_RATE", "RIFF_CUTS_DATA"})
+  for (const char* name : {"ABSURD_RATE", "ABSURD_CHANNELS", "ABSURD_ALIGN", "ABSURD_BYTE_RATE",
+                           "RIFF_CUTS_DATA", "RIFF_CUTS_FORMAT", "RIFF_ENDS_BEFORE_DATA"})
     EXPECT_EQ(WavePlayerLoad(name), nullptr) << name;
   WaveBytes rate;
   rate.Chunk("fmt ", PcmFormat(2, 0x80000000u, 16)).Chunk("data", Samples(64, 0));

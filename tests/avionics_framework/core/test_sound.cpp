@@ -79,9 +79,9 @@ TEST_F(SoundTest, PcmAndExtensibleWavesLoadPlayLoopStopAndTakeVolume) {
 
 TEST_F(SoundTest, BadRiffLeavesTheSoundUnloaded) {
   // The ABSURD_ and RIFF_ images (absurd_waves.rc) are refused by the wave player as well.
-  for (const char* name :
-       {"BAD_FORM", "BAD_EXTRA", "BAD_DATA", "BAD_HUGE", "NO_SUCH_WAVE", "ABSURD_RATE",
-        "ABSURD_CHANNELS", "ABSURD_ALIGN", "ABSURD_BYTE_RATE", "RIFF_CUTS_DATA"}) {
+  for (const char* name : {"BAD_FORM", "BAD_EXTRA", "BAD_DATA", "BAD_HUGE", "NO_SUCH_WAVE",
+                           "ABSURD_RATE", "ABSURD_CHANNELS", "ABSURD_ALIGN", "ABSURD_BYTE_RATE",
+                           "RIFF_CUTS_DATA", "RIFF_CUTS_FORMAT", "RIFF_ENDS_BEFORE_DATA"}) {
     SoundNode* node = nullptr;
     EXPECT_EQ(0, SoundLoad(&node, name, Self())) << name;
     EXPECT_EQ(nullptr, node);
