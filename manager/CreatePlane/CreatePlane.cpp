@@ -49,42 +49,6 @@ HBITMAP LoadDib(const CString& path) {
 
 CString FileNameOf(const CString& path) { return path.Mid(path.ReverseFind('\\') + 1); }
 
-// A template or alpha map as a DIB section, once its headers have been checked against the
-// file's length: the system's loader would read past the end of a file cut short. Null when the
-// file cannot be opened (*missing set when it does not exist) or is damaged; *problem then says
-// why, starting with the file's name.
-HBITMAP LoadCheckedDib(const CString& path, CString* problem, bool* missing) {
-  *missing = false;
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    *missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-    *problem = FileNameOf(path) + ": " + SystemErrorText(error);
-    return nullptr;
-  }
-  std::vector<uint8_t> head(bmpfile::kHeadBytes);
-  LARGE_INTEGER length = {};
-  DWORD got = 0;
-  const BOOL read = GetFileSizeEx(file, &length) &&
-                    ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &got, nullptr);
-  const DWORD error = GetLastError();
-  CloseHandle(file);
-  if (!read) {
-    *problem = FileNameOf(path) + ": " + SystemErrorText(error);
-    return nullptr;
-  }
-  const bmpfile::Problem check =
-      bmpfile::Check(head.data(), got, static_cast<uint64_t>(length.QuadPart), nullptr);
-  if (check != bmpfile::Problem::None) {
-    *problem = FileNameOf(path) + ": " + bmpfile::ProblemText(check);
-    return nullptr;
-  }
-  HBITMAP bitmap = LoadDib(path);
-  if (!bitmap) *problem = FileNameOf(path) + ": The system could not load the bitmap";
-  return bitmap;
-}
-
 // Every value that becomes part of a path the creation writes must be one plain name.
 bool AnswersUsable(const AircraftRecord& record, const FltsimEntry& entry) {
   if (!AcceptFolderName("aircraft folder", record.templateStrings[1]) ||
@@ -117,6 +81,40 @@ bool AircraftCfgTakesNewVariation(int s, int variations) {
 }
 
 }  // namespace
+
+HBITMAP LoadCheckedBitmap(const CString& path, CString* problem, bool* missing) {
+  bool notThere = false;
+  if (!missing) missing = &notThere;
+  *missing = false;
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    *missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    *problem = FileNameOf(path) + ": " + SystemErrorText(error);
+    return nullptr;
+  }
+  std::vector<uint8_t> head(bmpfile::kHeadBytes);
+  LARGE_INTEGER length = {};
+  DWORD got = 0;
+  const BOOL read = GetFileSizeEx(file, &length) &&
+                    ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &got, nullptr);
+  const DWORD error = GetLastError();
+  CloseHandle(file);
+  if (!read) {
+    *problem = FileNameOf(path) + ": " + SystemErrorText(error);
+    return nullptr;
+  }
+  const bmpfile::Problem check =
+      bmpfile::Check(head.data(), got, static_cast<uint64_t>(length.QuadPart), nullptr);
+  if (check != bmpfile::Problem::None) {
+    *problem = FileNameOf(path) + ": " + bmpfile::ProblemText(check);
+    return nullptr;
+  }
+  HBITMAP bitmap = LoadDib(path);
+  if (!bitmap) *problem = FileNameOf(path) + ": The system could not load the bitmap";
+  return bitmap;
+}
 
 bool AcceptFolderName(const char* what, const CString& value) {
   const std::string problem = FolderNameProblem(value.str());
@@ -204,11 +202,11 @@ BOOL CreatePlane::MakeTextures(const CString& folder) {
       if (!templateLoaded) {  // one template for the whole creation
         templateLoaded = true;
         bool missing = false;
-        templateBitmap = LoadCheckedDib(app.paintSchemePath, &damaged, &missing);
+        templateBitmap = LoadCheckedBitmap(app.paintSchemePath, &damaged, &missing);
         // An alpha map that is not there means no reflections; one that is there but damaged
         // stops the creation as a damaged template does.
         if (templateBitmap) {
-          alphaBitmap = LoadCheckedDib(AlphaMapPath(app.paintSchemePath), &damaged, &missing);
+          alphaBitmap = LoadCheckedBitmap(AlphaMapPath(app.paintSchemePath), &damaged, &missing);
           if (!alphaBitmap && missing) damaged.Empty();
         }
       }

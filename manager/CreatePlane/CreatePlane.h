@@ -61,6 +61,12 @@ CreateResult CreateVariation(bool modify, bool reuseTexture, CreationProgress* p
 // Deletes every file of programFolder\temp\; false when the folder cannot be listed.
 bool EmptyWorkFolder();
 
+// A paint template or alpha map as a DIB section, its headers checked against the file's length
+// first: the system's loader would read past the end of a file cut short. Null when the file
+// cannot be opened (*missing, when given, set if it does not exist) or is damaged; *problem
+// then says why, starting with the file's name.
+HBITMAP LoadCheckedBitmap(const CString& path, CString* problem, bool* missing = nullptr);
+
 // True when value can be one folder name in the aircraft's folder; otherwise tells the user
 // why ("The <what> \"<value>\" cannot be used as a folder name: ...") and returns false.
 bool AcceptFolderName(const char* what, const CString& value);

@@ -4,16 +4,12 @@
 #include "CreatePlane.h"
 #include "DXTexture.h"
 #include "ManagerApp.h"
+#include "ReportError.h"
 
 namespace {
 
 constexpr int kFirstWizardItem = 100001;  // the wizard's root; its steps follow to 100006
 constexpr int kLastWizardItem = 100006;
-
-HBITMAP LoadTemplate(const CString& path) {
-  return static_cast<HBITMAP>(
-      LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-}
 
 // The slots cut from the paint template; false when a cut failed (reported).
 bool CutWizardTextures(const AircraftRecord& record, const CString& work) {
@@ -22,7 +18,15 @@ bool CutWizardTextures(const AircraftRecord& record, const CString& work) {
   for (int i = 0; i < kMaxTextures && ok && !record.textures[i].file.IsEmpty(); ++i) {
     const TextureSlot& t = record.textures[i];
     if (t.fromAircraft) continue;  // not prepared: drawn untextured
-    if (!paint) paint = LoadTemplate(App().paintSchemePath);
+    if (!paint) {
+      CString damaged;  // a damaged template is never handed to the system's loader
+      paint = LoadCheckedBitmap(App().paintSchemePath, &damaged);
+      if (!paint) {
+        ReportError(__FILE__, __LINE__, damaged, "Are you sure this is a Template?");
+        ok = false;
+        break;
+      }
+    }
     ok = CreatePlane::CutTexture(work + t.file, t.right - t.left + 1, t.bottom - t.top + 1, paint,
                                  t.left, t.top) != FALSE;
   }

@@ -165,6 +165,22 @@ TEST_F(PreviewTest, DistanceIsClampedAndTheWizardPreviewCutsFromThePaintScheme) 
   EXPECT_FLOAT_EQ(0.0f, app.model.distance);
 }
 
+TEST_F(PreviewTest, TheWizardPreviewOfADamagedPaintSchemeReportsItAndLoadsNothing) {
+  const CString scheme = app.programFolder + "\\paint schemes\\red_blue.bmp";
+  ASSERT_TRUE(WriteBmp24(scheme, 256, 64, [](int, int, uint8_t p[3]) { p[0] = p[1] = p[2] = 9; }));
+  std::vector<uint8_t> bytes = ReadFileBytes(scheme);
+  bytes.resize(bytes.size() - 4096);  // cut short by a page
+  ASSERT_TRUE(WriteFileBytes(scheme, bytes));
+  app.paintSchemePath = scheme;
+  EXPECT_FALSE(PreviewAircraft(100002));
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ(0u, boxes[0].text.find("Error at Are you sure this is a Template?: red_blue.bmp: The "
+                                   "file is cut short"))
+      << boxes[0].text;
+  EXPECT_FALSE(app.model.modelReady);
+  EXPECT_TRUE(List(app.programFolder + "\\temp").empty());
+}
+
 TEST_F(PreviewTest, KeepsDrawingAfterADeviceLossAndItsReset) {
   ASSERT_TRUE(PreviewAircraft(kVariation1));
   CModel& model = app.model;
