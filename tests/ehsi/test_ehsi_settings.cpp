@@ -145,17 +145,8 @@ TEST(EhsiSounds, VolumesFollowTheMasterScaleAndSpareTheFirstSound) {
 // The hook as SoundSetOpen calls it, on the seven sounds loaded from this executable's WAVE
 // resources: each gets its volume for the master scale in force, the first keeps full volume.
 TEST(EhsiSounds, EachLoadedSoundGetsItsVolume) {
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "FS98MAIN";
-  RegisterClassA(&wc);
-  HWND main = CreateWindowExA(0, "FS98MAIN", "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                              nullptr, wc.hInstance, nullptr);
-  if (!SoundDeviceOpen(0)) {
-    if (main) DestroyWindow(main);
-    GTEST_SKIP() << "no DirectSound device (display/ALSA)";
-  }
+  avtest::FakeHostMainWindow main;
+  if (!SoundDeviceOpen(0)) GTEST_SKIP() << "no DirectSound device (display/ALSA)";
   EhsiSoundSetDefine();
   const struct {
     double percent;
@@ -175,7 +166,6 @@ TEST(EhsiSounds, EachLoadedSoundGetsItsVolume) {
     SoundSetClose(0);
   }
   SoundSetDefine(nullptr, 0);
-  if (main) DestroyWindow(main);
 }
 
 }  // namespace

@@ -51,6 +51,30 @@ inline void DeleteExePathValue() {
 }
 inline void DeleteExePathKey() { RegDeleteKeyA(HKEY_LOCAL_MACHINE, kFsRegistryKey); }
 
+// A top-level window of the host's main class "FS98MAIN" (the sound device's owner), for as
+// long as it lives; null when no window can be made.
+class FakeHostMainWindow {
+ public:
+  FakeHostMainWindow() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "FS98MAIN";
+    RegisterClassA(&wc);
+    hwnd_ = CreateWindowExA(0, "FS98MAIN", "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                            nullptr, wc.hInstance, nullptr);
+  }
+  ~FakeHostMainWindow() {
+    if (hwnd_) DestroyWindow(hwnd_);
+  }
+  FakeHostMainWindow(const FakeHostMainWindow&) = delete;
+  FakeHostMainWindow& operator=(const FakeHostMainWindow&) = delete;
+  HWND hwnd() const { return hwnd_; }
+
+ private:
+  HWND hwnd_ = nullptr;
+};
+
 // A fresh folder under the temp folder that plays the simulator folder.
 class FakeSimFolder {
  public:

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "sound.h"
+#include "host_fixture.h"
 #include "test_hooks.h"
 
 namespace {
@@ -17,22 +18,14 @@ const char* const kPcm = MAKEINTRESOURCEA(1001);
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = Self();
-    wc.lpszClassName = "FS98MAIN";
-    RegisterClassA(&wc);
-    main = CreateWindowExA(0, "FS98MAIN", "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                           nullptr, Self(), nullptr);
     if (!SoundDeviceOpen(0)) GTEST_SKIP() << "no DirectSound device (display/ALSA)";
   }
   void TearDown() override {
     SoundSetClose(0);
     SoundDeviceClose();
     SoundSetDefine(nullptr, 0);
-    if (main) DestroyWindow(main);
   }
-  HWND main = nullptr;
+  avtest::FakeHostMainWindow main;
 };
 
 TEST(MasterVolume, IsHeldWithinZeroAndOne) {
