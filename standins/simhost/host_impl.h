@@ -85,6 +85,10 @@ struct PanelWindowRecord {
   char name[128] = "";
 };
 
+// Points every import-table slot of the module (an HMODULE) that holds `from` at `to`; the
+// number of slots changed. The host answers message boxes and drives the clock this way.
+int RedirectImports(void* module, void* from, void* to);
+
 struct Host::Impl {
   static Impl* current;
 
@@ -104,6 +108,13 @@ struct Host::Impl {
 
   std::map<int, TokenSlot> tokens;  // node-based: var_ptr into a slot stays valid
   std::vector<KeyEvent> key_log;
+  // The driven clock and the flight model (sim_flight.cpp).
+  uint32_t clock_step_ms = 0;  // 0: the gauges read the system's clock
+  bool flying = false;
+  size_t key_seen = 0;     // key events the flight model has looked at
+  double heading_bug = 0;  // degrees, magnetic
+  void DriveClockOf(void* module);
+  void StepClockAndFlight();
   std::multimap<uint32_t, KeyEffect> key_effects;
   std::vector<NamedVar> named;  // id = index
   std::map<std::string, RegisteredVar> registered;

@@ -103,8 +103,12 @@ FARPROC AsProc(F* f) {
   return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(f));
 }
 
+}  // namespace
+
 // Replaces every import-table slot of `module` that holds `from` by `to`.
-int Redirect(HMODULE module, FARPROC from, FARPROC to) {
+int RedirectImports(void* moduleHandle, void* fromProc, void* toProc) {
+  HMODULE module = static_cast<HMODULE>(moduleHandle);
+  FARPROC from = reinterpret_cast<FARPROC>(fromProc), to = reinterpret_cast<FARPROC>(toProc);
   if (!module || !from) return 0;
   auto* base = reinterpret_cast<uint8_t*>(module);
   auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
@@ -130,14 +134,14 @@ int Redirect(HMODULE module, FARPROC from, FARPROC to) {
   return replaced;
 }
 
-}  // namespace
-
 void Host::Impl::AnswerBoxesOf(void* module) {
   HMODULE user32 = GetModuleHandleA("user32.dll");
   if (!user32) return;
   HMODULE m = static_cast<HMODULE>(module);
-  Redirect(m, GetProcAddress(user32, "MessageBoxA"), AsProc(HostMessageBoxA));
-  Redirect(m, GetProcAddress(user32, "MessageBoxExA"), AsProc(HostMessageBoxExA));
+  RedirectImports(m, reinterpret_cast<void*>(GetProcAddress(user32, "MessageBoxA")),
+                  reinterpret_cast<void*>(AsProc(HostMessageBoxA)));
+  RedirectImports(m, reinterpret_cast<void*>(GetProcAddress(user32, "MessageBoxExA")),
+                  reinterpret_cast<void*>(AsProc(HostMessageBoxExA)));
 }
 
 const std::vector<BoxShown>& Host::Boxes() const { return impl_->boxes; }

@@ -35,6 +35,9 @@ const char kHelp[] =
     "  tooltip <GAUGE[#n]> <x> <y>         (a tooltip row with no areas after it covers its\n"
     "                                      parent's whole area)\n"
     "  wait <ms>                           pump window messages (timers) for ms of wall time\n"
+    "  clock <ms>                          the gauges' clock moves ms at every frame from now on\n"
+    "  fly on|off                          each frame moves the aircraft; heading hold follows\n"
+    "                                      the heading bug (needs the driven clock)\n"
     "  window open|close|toggle|show|hide <id>   (show/hide: silently, no gauge call)\n"
     "  window create <id> float|child <title>\n"
     "  window name <id> <name>             the name the gauges on it are told (reserved2)\n"
@@ -194,6 +197,10 @@ class Runner {
       if (inst && Int(w, 2, &a) && Int(w, 3, &b)) host_.Tooltip(inst, int(a), int(b));
     } else if (c == "wait") {
       if (Int(w, 1, &a)) host_.PumpMessages(int(a));
+    } else if (c == "clock") {
+      if (Int(w, 1, &a) && a >= 0) host_.DriveClock(uint32_t(a));
+    } else if (c == "fly") {
+      if (Need(w, 2)) host_.Fly(w[1] == "on");
     } else if (c == "window") {
       Window(w);
     } else if (c == "calculator") {

@@ -237,6 +237,7 @@ Module* Host::LoadModule(const std::string& name) {
     return unload("a gauge name is not readable");
   table->PANELSentry.fnptr = &I.panels;
   I.AnswerBoxesOf(h);
+  I.DriveClockOf(h);
   if (linkage->ModuleInit && !I.CallIntoGauge(name + " ModuleInit", [&] { linkage->ModuleInit(); }))
     return unload("ModuleInit faulted");
   std::string names;
@@ -249,6 +250,14 @@ Module* Host::LoadModule(const std::string& name) {
 bool Host::LoadServiceModule(const std::string& name) {
   HMODULE h = nullptr;
   impl_->CallIntoGauge(name + " load", [&] { h = LoadLibraryA(name.c_str()); });
+  if (!h && name.find(':') == std::string::npos && name[0] != '\\') {
+    // A relative path names a file below the host's own folder (gpsengine\QvxGns530.dll).
+    char exe[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string path(exe, n);
+    path = path.substr(0, path.find_last_of('\\') + 1) + name;
+    impl_->CallIntoGauge(name + " load", [&] { h = LoadLibraryA(path.c_str()); });
+  }
   if (!h) {
     impl_->last_error = name + ": cannot load (error " + std::to_string(GetLastError()) + ")";
     impl_->Event("service load failed: " + impl_->last_error);
@@ -408,6 +417,7 @@ void Host::StartAll() {
 
 void Host::Frame() {
   Impl& I = *impl_;
+  I.StepClockAndFlight();
   // Every connected gauge is updated, then every one is drawn (whether or not its window is
   // visible, so tests see each gauge's draw calls).
   std::vector<Instance*> live;

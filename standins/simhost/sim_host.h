@@ -120,6 +120,14 @@ class Host {
   void Connect(Instance* inst);  // connect to window (extra = panel window pointer)
   void Frame();                  // every connected instance: update + draw phases
   void Frames(int n);
+  // The gauges' multimedia clock (timeGetTime) from now on reads the host's clock, which moves
+  // on msPerFrame at the start of every frame (sim_flight.cpp). 0 gives the system clock back
+  // to modules loaded afterwards only.
+  void DriveClock(uint32_t msPerFrame);
+  uint32_t ClockMs() const;
+  // With the driven clock, every frame moves the aircraft along its heading at its ground
+  // speed and lets the autopilot's heading hold follow the heading bug (sim_flight.cpp).
+  void Fly(bool on);
   void Kill(Instance* inst);        // pre-kill, element kill
   void Disconnect(Instance* inst);  // disconnect
   // Connects and then installs `inst` (the usual case for tests). The host connects a gauge to
