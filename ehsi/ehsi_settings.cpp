@@ -76,7 +76,7 @@ int32_t EhsiSoundVolume(int index, double s, int32_t* hundredthsDb) {
   return 1;
 }
 
-int LoadGaugeSettings(const char* section, const char* iniFile, int /*gaugeType*/) {
+int LoadGaugeSettings(const char* section, void*, const char* iniFile, int /*gaugeType*/) {
   SetDefaults();
   char path[kFsPathSize];
   FindSettingsFile(iniFile, path);  // empty without module or simulator folder: defaults stay

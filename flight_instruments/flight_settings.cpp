@@ -21,7 +21,7 @@ bool KnownType(int gaugeType) {
 
 }  // namespace
 
-int LoadGaugeSettings(const char* section, const char* iniFile, int gaugeType) {
+int LoadGaugeSettings(const char* section, void*, const char* iniFile, int gaugeType) {
   FlightInstrumentOptions& o = g_flightInstrumentOptions;
   o.lightingMask = kFlightLightingMask;
   char path[kFsPathSize];
@@ -61,7 +61,7 @@ void ApplySoundVolumes() {}
 
 int LoadFlightInstrumentSettingsOnce(int gaugeType) {
   if (!KnownType(gaugeType) || g_loaded[gaugeType]) return 0;
-  LoadSettingsSection(0, kFlightInstrumentsIniFile, gaugeType);
+  LoadSettingsSection(0, nullptr, kFlightInstrumentsIniFile, gaugeType);
   g_loaded[gaugeType] = 1;
   return 1;
 }

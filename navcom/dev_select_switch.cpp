@@ -90,7 +90,7 @@ void DevSelectSwitchGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra)
       if (extra && gauge) gauge->user_data = *reinterpret_cast<const UINT32*>(extra);
       InstanceRegistryReset(&g_switchInstances);
       if (BindServiceModule(kServiceModuleMinVersion) == 1 && !g_settingsRead) {
-        LoadSettingsSection(0, kDevSwitchIniFile, kNavcomTypeDevSwitch);
+        LoadSettingsSection(0, nullptr, kDevSwitchIniFile, kNavcomTypeDevSwitch);
         g_settingsRead = 1;
       }
       break;

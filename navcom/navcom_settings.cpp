@@ -16,7 +16,7 @@ const char kGtx327IniFile[] = "QVXGTX327.INI";
 const char kGma340IniFile[] = "QVXGMA340.INI";
 const char kDevSwitchIniFile[] = "QVXDEVSWITCH.INI";
 
-NavcomSettings g_navcomSettings = {{}, 0x1200, 0, kNavDeviceZq9, kNavDeviceUnknown, 0};
+NavcomSettings g_navcomSettings = {0x1200, 0, kNavDeviceZq9, kNavDeviceUnknown, 0};
 
 namespace {
 
@@ -133,8 +133,8 @@ int LoadNavcomGaugeSettings(const char* section, Gns530Settings* record, const c
   return 0;
 }
 
-int LoadGaugeSettings(const char* section, const char* iniFile, int gaugeType) {
-  return LoadNavcomGaugeSettings(section, &g_navcomSettings.gns530, iniFile, gaugeType);
+int LoadGaugeSettings(const char* section, void* record, const char* iniFile, int gaugeType) {
+  return LoadNavcomGaugeSettings(section, static_cast<Gns530Settings*>(record), iniFile, gaugeType);
 }
 
 int SaveGns530Settings(const Gns530Settings& record, int engineReady, double engineMetres) {

@@ -59,7 +59,6 @@ struct Gns530Settings {
 };
 
 struct NavcomSettings {
-  Gns530Settings gns530;
   uint32_t vfrCode;  // GTX327, BCD
   int32_t gmaSimpleMouse;
   int32_t firstDevice;  // nav-source switch, NavDeviceCode values
@@ -67,8 +66,8 @@ struct NavcomSettings {
   int32_t twoPosition;  // both devices named
 };
 
-// The library's settings. The GNS530 reads its keys into its own state record; this one holds
-// the other gauges' values (and the GNS530 part when no record is given).
+// The library's settings. The GNS530 reads its keys into its own state record (the hook's record
+// argument); this one holds the other gauges' values.
 extern NavcomSettings g_navcomSettings;
 
 void Gns530SettingsDefaults(Gns530Settings* record);

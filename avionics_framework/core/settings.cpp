@@ -91,8 +91,8 @@ int FindSettingsFile(const char* fileName, char* path) {
   return JoinPath(path, kFsPathSize, fs, kCommonSettingsFolder, fileName) ? 1 : 0;
 }
 
-int LoadSettingsSection(int, const char* iniFile, int gaugeType) {
-  LoadGaugeSettings("settings", iniFile, gaugeType);
+int LoadSettingsSection(int, void* record, const char* iniFile, int gaugeType) {
+  LoadGaugeSettings("settings", record, iniFile, gaugeType);
   return 0;
 }
 

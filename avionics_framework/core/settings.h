@@ -13,8 +13,9 @@ extern const char kCommonSettingsFolder[];  // "\Quorvex\Common\Settings\"
 
 // --- hooks every avionics library defines ---------------------------------------------------
 // Sets every option of that gauge type to its default, finds the file (FindSettingsFile) and
-// reads the gauge type's keys.
-int LoadGaugeSettings(const char* section, const char* iniFile, int gaugeType);
+// reads the gauge type's keys into `record`, the calling unit's own settings record (a library
+// whose units keep their options elsewhere ignores it; null: the library's own).
+int LoadGaugeSettings(const char* section, void* record, const char* iniFile, int gaugeType);
 // Sets the volume of each loaded sound from the master scale (called by SoundSetOpen).
 void ApplySoundVolumes();
 
@@ -31,7 +32,7 @@ void IniReadNumber(const char* section, const char* key, const char* file, doubl
 // The three-step search (module bound and simulator folder known; otherwise 0 and path empty).
 // path holds kFsPathSize bytes.
 int FindSettingsFile(const char* fileName, char* path);
-int LoadSettingsSection(int reserved, const char* iniFile, int gaugeType);
+int LoadSettingsSection(int reserved, void* record, const char* iniFile, int gaugeType);
 
 // --- service module ---------------------------------------------------------------------------
 // Looks up the already loaded "QvxSrv.dll" (never loads it) and checks its version; warning boxes

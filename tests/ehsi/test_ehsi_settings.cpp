@@ -37,7 +37,7 @@ class EhsiSettingsTest : public ::testing::Test {
   }
   static void Load() {
     Scramble();
-    EXPECT_EQ(0, LoadGaugeSettings("settings", kEhsiIniFile, kEhsiGaugeType));
+    EXPECT_EQ(0, LoadGaugeSettings("settings", nullptr, kEhsiIniFile, kEhsiGaugeType));
     EXPECT_EQ(1.0, MasterVolumeScale());
   }
   avtest::FakeSimFolder sim;

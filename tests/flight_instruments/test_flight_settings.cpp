@@ -34,7 +34,7 @@ class FlightSettingsTest : public ::testing::Test {
   }
   void LoadAllTypes() {
     for (int type : {kGaugeTypeKi256, kGaugeTypeKi525, kGaugeTypeKa51})
-      LoadGaugeSettings("settings", kFlightInstrumentsIniFile, type);
+      LoadGaugeSettings("settings", nullptr, kFlightInstrumentsIniFile, type);
   }
   static void ExpectOptions(const FlightInstrumentOptions& want, const std::string& context) {
     const FlightInstrumentOptions& o = g_flightInstrumentOptions;
@@ -97,7 +97,7 @@ TEST_F(FlightSettingsTest, EachGaugeTypeReadsOnlyItsOwnKeys) {
                {0, {7, 99.0, 7, 7, 1, 2, 0x4000}}};
   for (const auto& c : cases) {
     g_flightInstrumentOptions = kScrambled;
-    EXPECT_EQ(0, LoadGaugeSettings("settings", kFlightInstrumentsIniFile, c.type));
+    EXPECT_EQ(0, LoadGaugeSettings("settings", nullptr, kFlightInstrumentsIniFile, c.type));
     ExpectOptions(c.expected, "type " + std::to_string(c.type));
   }
 }

@@ -107,7 +107,7 @@ TEST_F(NavcomSettingsTest, CommonFolderCopyGivesNoOdometerAndNoDevicePair) {
   EXPECT_TRUE(r.fromCommonFolder);
   EXPECT_EQ(0, SaveGns530Settings(r, 1, 185200.0));
 
-  LoadSettingsSection(0, kDevSwitchIniFile, kNavcomTypeDevSwitch);
+  LoadSettingsSection(0, nullptr, kDevSwitchIniFile, kNavcomTypeDevSwitch);
   EXPECT_EQ(kNavDeviceZq9, g_navcomSettings.firstDevice);
   EXPECT_EQ(kNavDeviceUnknown, g_navcomSettings.secondDevice);
   EXPECT_EQ(0, g_navcomSettings.twoPosition);
@@ -127,7 +127,7 @@ TEST_F(NavcomSettingsTest, DeviceSwitchPairFromTheAircraftFolder) {
     if (c.gps1) text += std::string("Gps1=") + c.gps1 + "\r\n";
     text += std::string("Gps2=") + c.gps2 + "\r\n";
     sim.Write(file, text);
-    LoadSettingsSection(0, kDevSwitchIniFile, kNavcomTypeDevSwitch);
+    LoadSettingsSection(0, nullptr, kDevSwitchIniFile, kNavcomTypeDevSwitch);
     EXPECT_EQ(c.first, g_navcomSettings.firstDevice) << text;
     EXPECT_EQ(c.second, g_navcomSettings.secondDevice) << text;
     EXPECT_EQ(c.twoPosition, g_navcomSettings.twoPosition) << text;
@@ -142,14 +142,14 @@ TEST_F(NavcomSettingsTest, TransponderAndAudioPanelKeys) {
   } codes[] = {{"7000", 0x7000}, {"12345", 0x2345}, {"", 0x1200}, {"-7000", 0x1200}};
   for (const auto& c : codes) {
     sim.Write(dir + "QVXGTX327.INI", std::string("[settings]\r\nVFRCode=") + c.text + "\r\n");
-    LoadSettingsSection(0, kGtx327IniFile, kNavcomTypeGtx327);
+    LoadSettingsSection(0, nullptr, kGtx327IniFile, kNavcomTypeGtx327);
     EXPECT_EQ(c.bcd, g_navcomSettings.vfrCode) << c.text;
   }
   sim.Write(dir + "QVXGMA340.INI", "[settings]\r\nSimpleMouse=YES\r\n");
-  LoadSettingsSection(0, kGma340IniFile, kNavcomTypeGma340);
+  LoadSettingsSection(0, nullptr, kGma340IniFile, kNavcomTypeGma340);
   EXPECT_EQ(1, g_navcomSettings.gmaSimpleMouse);
   DeleteFileA(Path(dir + "QVXGMA340.INI").c_str());
-  LoadSettingsSection(0, kGma340IniFile, kNavcomTypeGma340);
+  LoadSettingsSection(0, nullptr, kGma340IniFile, kNavcomTypeGma340);
   EXPECT_EQ(0, g_navcomSettings.gmaSimpleMouse) << "defaults come back on each read";
 }
 
@@ -192,6 +192,11 @@ TEST(NavcomSettingsHook, Gns530TypesNeedARecordOtherTypesReadNothing) {
   EXPECT_EQ(0, r.Quality);
   EXPECT_EQ(before.vfrCode, g_navcomSettings.vfrCode);
   EXPECT_EQ(before.firstDevice, g_navcomSettings.firstDevice);
+  // Through the framework's entry: the unit's own record receives the keys.
+  r.Quality = 42;
+  EXPECT_EQ(0, LoadSettingsSection(0, &r, kGns530IniFile, kNavcomTypeGns530));
+  EXPECT_EQ(0, r.Quality);
+  EXPECT_EQ(1, r.GnsRadios);
 }
 
 }  // namespace

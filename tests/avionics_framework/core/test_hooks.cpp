@@ -7,12 +7,13 @@ HookLog& Hooks() {
   return log;
 }
 
-int LoadGaugeSettings(const char* section, const char* iniFile, int gaugeType) {
+int LoadGaugeSettings(const char* section, void* record, const char* iniFile, int gaugeType) {
   HookLog& h = Hooks();
   ++h.settingsCalls;
   h.section = section ? section : "";
   h.iniFile = iniFile ? iniFile : "";
   h.gaugeType = gaugeType;
+  h.record = record;
   return 0;
 }
 

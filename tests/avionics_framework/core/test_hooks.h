@@ -8,6 +8,7 @@ struct HookLog {
   int settingsCalls = 0;
   std::string section, iniFile;
   int gaugeType = -1;
+  void* record = nullptr;  // the unit's settings record the caller handed in
   int volumeCalls = 0;
 };
 HookLog& Hooks();

@@ -153,7 +153,9 @@ TEST_F(SettingsTest, NoSearchWithoutModuleOrSimulatorFolder) {
 
 TEST_F(SettingsTest, LoadSettingsSectionCallsTheLibraryHook) {
   Hooks() = HookLog();
-  EXPECT_EQ(0, LoadSettingsSection(0, "QVXGNS530.INI", 3));
+  int unitRecord = 0;  // each unit reads into its own record
+  EXPECT_EQ(0, LoadSettingsSection(0, &unitRecord, "QVXGNS530.INI", 3));
+  EXPECT_EQ(&unitRecord, Hooks().record);
   EXPECT_EQ(1, Hooks().settingsCalls);
   EXPECT_EQ("settings", Hooks().section);
   EXPECT_EQ("QVXGNS530.INI", Hooks().iniFile);

@@ -59,7 +59,7 @@ void Connect() {
     KeyClientActivate(g_state.keyClient);
   }
   if (!g_settingsLoaded) {
-    LoadSettingsSection(0, "QVXTEST.INI", 1);
+    LoadSettingsSection(0, nullptr, "QVXTEST.INI", 1);
     g_settingsLoaded = true;
   }
   QVX_PANEL_DO(register_var_by_name, &g_state, TYPE_PVOID,
@@ -106,7 +106,7 @@ MOUSERECT g_mouse[] = {
 
 }  // namespace
 
-int LoadGaugeSettings(const char* section, const char* iniFile, int) {
+int LoadGaugeSettings(const char* section, void*, const char* iniFile, int) {
   ++g_state.settingsLoads;
   g_state.optionClick = 1;
   g_state.optionVolume = 100.0;
