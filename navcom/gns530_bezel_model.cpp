@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 namespace {
 

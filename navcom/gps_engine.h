@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host_abi.h"  // FSAPI
+#include "gauge_host/host_abi.h"  // FSAPI
 
 #define QVX_GARAPI FSAPI
 

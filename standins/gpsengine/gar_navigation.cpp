@@ -79,6 +79,7 @@ int GarParsePlan(const char* text, GarWaypoint* out, int capacity) {
           GarWaypoint& w = out[count++];
           std::memset(&w, 0, sizeof w);
           std::memcpy(w.ident, ident, i < kGarIdentSize - 1 ? i : kGarIdentSize - 1);
+          if (w.ident[0] == '_') w.ident[0] = ' ';
           w.latitude = lat;
           w.longitude = lon;
         }

@@ -36,7 +36,9 @@ extern const double kGarEarthRadius;  // m: one arc minute is one nautical mile
 
 void GarNavigationClear(GarNavigation* n);
 // Text: one waypoint a line, "IDENT latitude longitude" (degrees, east positive); '#' starts a
-// comment. Returns the waypoints read (at most 32; the rest ignored), 0 for none.
+// comment. An ident written with a leading '_' is a user waypoint: its first character becomes
+// the blank that marks one in the engine's route. Returns the waypoints read (at most 32; the rest
+// ignored), 0 for none.
 int GarParsePlan(const char* text, GarWaypoint* out, int capacity);
 void GarNavigationLoad(GarNavigation* n, const GarWaypoint* waypoints, int count);
 void GarNavigationUpdate(GarNavigation* n);

@@ -135,7 +135,7 @@ void Navigation() {
 
 void FlightPlanPage() {
   const GarNavigation& n = g_gar.nav;
-  Text(100, 6, 14, kCyan, "ACTIVE FLIGHT PLAN", 0.5f);
+  Text(100, 6, 11, kCyan, "ACTIVE FLIGHT PLAN", 0.5f);
   Line(0, 26, 204, 26, kGrey);
   for (int i = 0; i < n.count && i < 9; ++i) {
     const uint32_t c = i == n.active ? kMagenta : kWhite;

@@ -11,7 +11,7 @@
 #include "gns530_bezel_model.h"
 #include "gns530_feed.h"
 #include "gns530_steering.h"
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 #include "navcom_settings.h"
 
 namespace {

@@ -74,6 +74,8 @@ TEST(GarNavigation, PlanTextIsCheckedAndBounded) {
   EXPECT_STREQ("GOOD", w[0].ident);
   EXPECT_EQ(2, GarParsePlan("GOOD 1 2\nLONGIDENT12 3 4\nX 0 0", w, 2)) << "capacity 2";
   EXPECT_STREQ("LONGIDE", w[1].ident) << "idents keep 7 characters";
+  ASSERT_EQ(1, GarParsePlan("_0001 1 2", w, 2));
+  EXPECT_STREQ(" 0001", w[0].ident) << "a user waypoint";
   GarNavigation n = Plan("");
   At(&n, 0, 0);
   EXPECT_FALSE(n.navValid);
