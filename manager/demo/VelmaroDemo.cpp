@@ -3,7 +3,8 @@
 // paint template and textures drawn here, and the model archive, variation textures and
 // background made at build time), then does what the Create, Delete and Preview buttons do:
 // creates one variation with textures cut from the template and converted, deletes another,
-// and previews the remaining ones in a preview window. Message boxes are printed instead of shown.
+// and previews the remaining ones in a preview window, each frame saved as a PNG file beside
+// the work folder. Message boxes are printed instead of shown.
 #include <cstdio>
 #include <string>
 
@@ -13,7 +14,13 @@
 #include "FixtureFiles.h"
 #include "HiddenDevice.h"
 #include "ManagerApp.h"
+#include "DeviceHooks.h"
+#include "PixelFormat.h"
 #include "PreviewCommand.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
 
 namespace {
 
@@ -94,8 +101,49 @@ bool InstallGenerated(const CString& generated, const CString& work) {
   return ok;
 }
 
+// The frame about to be presented, as RGB rows (the preview's back buffer is discarded by
+// Present); the demo saves it as a picture.
+std::vector<uint8_t> g_frame;
+int g_frameWidth = 0, g_frameHeight = 0;
+
+void CaptureFrame(IDirect3DDevice8* device) {
+  g_frame.clear();
+  IDirect3DSurface8 *back = nullptr, *copy = nullptr;
+  D3DSURFACE_DESC desc;
+  texpix::ArgbImage image;
+  if (SUCCEEDED(device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &back)) &&
+      SUCCEEDED(back->GetDesc(&desc)) &&
+      SUCCEEDED(device->CreateImageSurface(desc.Width, desc.Height, desc.Format, &copy)) &&
+      SUCCEEDED(device->CopyRects(back, nullptr, 0, copy, nullptr))) {
+    D3DLOCKED_RECT locked;
+    if (SUCCEEDED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
+      texpix::DecodeSurface(desc.Format, static_cast<const uint8_t*>(locked.pBits), locked.Pitch,
+                            desc.Width, desc.Height, image);
+      copy->UnlockRect();
+    }
+  }
+  if (copy) copy->Release();
+  if (back) back->Release();
+  for (uint32_t p : image.pixels)
+    g_frame.insert(g_frame.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
+  g_frameWidth = int(image.width);
+  g_frameHeight = int(image.height);
+}
+
+bool SaveFrame(const CString& path) {
+  if (g_frame.empty()) return false;
+  std::vector<uint8_t> png;
+  stbi_write_png_to_func(
+      [](void* c, void* d, int n) {
+        auto* out = static_cast<std::vector<uint8_t>*>(c);
+        out->insert(out->end(), static_cast<uint8_t*>(d), static_cast<uint8_t*>(d) + n);
+      },
+      &png, g_frameWidth, g_frameHeight, 3, g_frame.data(), g_frameWidth * 3);
+  return WriteFileBytes(path, png);
+}
+
 // The Preview button on each remaining variation, in a window of the preview area's size.
-bool PreviewVariations() {
+bool PreviewVariations(const CString& pictures) {
   ManagerApp& app = App();
   HWND window = CreateWindowExA(0, "STATIC", "Velmaro preview", WS_POPUP | WS_VISIBLE, 0, 0, 612,
                                 468, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -103,6 +151,8 @@ bool PreviewVariations() {
     std::printf("preview: no Direct3D device\n");
     return false;
   }
+  InjectDeviceLoss(app.model.device);  // only its frame hook is used
+  Loss().beforePresent = CaptureFrame;
   bool ok = true;
   const AircraftRecord& record = app.records[0];
   for (int v = 0; v < record.fltsimCount; ++v) {
@@ -113,9 +163,13 @@ bool PreviewVariations() {
     app.model.pitch = v == 0 ? 0.0f : 20.0f;
     const DWORD start = GetTickCount();
     const bool drawn = app.model.Draw();
-    std::printf("preview: fltsim.%d %s: model %s, frame %s in %lu ms\n", v,
+    const DWORD took = GetTickCount() - start;
+    const CString png = pictures + "velmaro-preview-" + registration + ".png";
+    const bool saved = SaveFrame(png);
+    std::printf("preview: fltsim.%d %s: model %s, frame %s in %lu ms%s%s\n", v,
                 registration.GetString(), app.model.modelReady ? "loaded" : "NOT loaded",
-                drawn ? "drawn" : "NOT drawn", GetTickCount() - start);
+                drawn ? "drawn" : "NOT drawn", took, saved ? ", saved as " : "",
+                saved ? png.GetString() : "");
     ok = ok && drawn;
   }
   app.model.ClearMaterials();
@@ -211,7 +265,7 @@ int Run(const CString& fixture, const CString& work, const CString& generated) {
   PrintVariations("after the deletion");
   std::printf("aircraft.bak kept as the first backup: %s\n",
               Exists(app.aircraftFolder + "\\cvt64\\aircraft.bak") ? "yes" : "no");
-  const bool previewed = generated.IsEmpty() || PreviewVariations();
+  const bool previewed = generated.IsEmpty() || PreviewVariations(work + "\\..\\");
   FreeRecords();
   return created == CreateResult::kCreated && deleted == DeleteResult::kDeleted && previewed ? 0
                                                                                              : 1;

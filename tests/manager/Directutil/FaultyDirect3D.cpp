@@ -91,8 +91,3 @@ IDirect3D8* WINAPI FaultyDirect3DCreate8(UINT sdkVersion) {
 }
 
 IDirect3D8* WINAPI NoDirect3DCreate8(UINT) { return nullptr; }
-
-DeviceLoss& Loss() {
-  static DeviceLoss loss;
-  return loss;
-}

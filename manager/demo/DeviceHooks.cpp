@@ -1,7 +1,7 @@
 // The device-loss injection works on the device's function table, which only the C form of
 // the Direct3D 8 declarations names: this file is compiled with CINTERFACE.
 #define CINTERFACE
-#include "FaultyDirect3D.h"
+#include "DeviceHooks.h"
 
 namespace {
 
@@ -38,6 +38,11 @@ HRESULT WINAPI Reset(IDirect3DDevice8* self, D3DPRESENT_PARAMETERS* parameters) 
 }
 
 }  // namespace
+
+DeviceLoss& Loss() {
+  static DeviceLoss loss;
+  return loss;
+}
 
 void InjectDeviceLoss(IDirect3DDevice8* device) {
   if (device->lpVtbl == &g_patched) return;
