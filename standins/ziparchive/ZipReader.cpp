@@ -15,7 +15,6 @@ constexpr uint32_t kLocalSignature = 0x04034b50;
 constexpr size_t kEndSize = 22;
 constexpr size_t kCentralSize = 46;
 constexpr size_t kLocalSize = 30;
-constexpr uint16_t kFlagEncrypted = 1;
 constexpr uint16_t kFlagDescriptor = 8;
 constexpr uint16_t kFlagStrongEncryption = 0x40;
 constexpr uint16_t kMethodStored = 0;

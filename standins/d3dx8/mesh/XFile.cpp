@@ -235,7 +235,7 @@ bool ReadMaterial(const XObject& object, XMaterial& material) {
 
 class Builder {
  public:
-  Builder(const std::vector<XObject>& top, XMeshData& out) : top_(top), out_(out) {
+  Builder(const std::vector<XObject>& top, XMeshData& out) : out_(out) {
     for (const XObject& object : top)
       if (object.type == "Material" && !object.name.empty()) named_[object.name] = &object;
   }
@@ -387,7 +387,6 @@ class Builder {
   }
 
  private:
-  const std::vector<XObject>& top_;
   XMeshData& out_;
   std::unordered_map<std::string, const XObject*> named_;
   std::vector<float> normalsOut_, uvsOut_;
