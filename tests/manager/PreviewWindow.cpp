@@ -1,10 +1,15 @@
 #include "PreviewWindow.h"
 
-PreviewWindow::~PreviewWindow() {
-  if (parent_) DestroyWindow(parent_);
-}
-
 bool PreviewWindow::Create() {
+  static HWND parent = nullptr, child = nullptr;
+  static LONG childStyle = 0;
+  if (child) {
+    parent_ = parent;
+    child_ = child;
+    childStyle_ = childStyle;
+    SetWindowPos(child_, nullptr, kLeft, kTop, kWidth, kHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
+    return true;
+  }
   static const char kClass[] = "VelmaroTestPreview";
   WNDCLASSA wc = {};
   wc.lpfnWndProc = DefWindowProcA;
@@ -18,6 +23,9 @@ bool PreviewWindow::Create() {
   child_ = CreateWindowExA(0, kClass, "", WS_CHILD | WS_VISIBLE, kLeft, kTop, kWidth, kHeight,
                            parent_, nullptr, wc.hInstance, nullptr);
   childStyle_ = child_ ? GetWindowLongA(child_, GWL_STYLE) : 0;
+  parent = parent_;
+  child = child_;
+  childStyle = childStyle_;
   return child_ != nullptr;
 }
 

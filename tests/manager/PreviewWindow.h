@@ -1,13 +1,13 @@
 // A dialog-like top-level window with a visible child over a fixed rectangle, as the main
-// dialog holds the preview frame over its control 1007.
+// dialog holds the preview frame over its control 1007. One is made per test program and kept
+// (Wine takes about two seconds to take a shown window down without a window manager).
 #pragma once
 
 #include <windows.h>
 
 class PreviewWindow {
  public:
-  ~PreviewWindow();
-  bool Create();  // false without a display
+  bool Create();  // false without a display; the window made first, on later calls
   HWND Parent() const { return parent_; }
   HWND Child() const { return child_; }
   UINT ClientWidth() const;

@@ -1,0 +1,85 @@
+// The preview frame under real window messages: the drag table and the swallowed clicks.
+#include <gtest/gtest.h>
+
+#include "FlatFrameWnd.h"
+#include "ManagerTestFixture.h"
+#include "PreviewWindow.h"
+
+namespace {
+
+struct Drag {
+  const char* what;
+  WPARAM flags;
+  int x, y;                    // from (10, 10)
+  float yaw, pitch, distance;  // the changes
+};
+
+const Drag kDrags[] = {
+    {"left button, right and down", MK_LBUTTON, 30, 12, -3, -3, 0},
+    {"left button, left and up, any distance", MK_LBUTTON, 0, 0, 3, 3, 0},
+    {"left button, straight down", MK_LBUTTON, 10, 50, 0, -3, 0},
+    {"left button with shift", MK_LBUTTON | MK_SHIFT, 30, 30, 0, 0, 0},
+    {"both buttons", MK_LBUTTON | MK_RBUTTON, 30, 30, 0, 0, 0},
+    {"right button, down", MK_RBUTTON, 10, 90, 0, 0, 0.5f},
+    {"right button, up", MK_RBUTTON, 40, 2, 0, 0, -0.5f},
+    {"right button, sideways", MK_RBUTTON, 60, 10, 0, 0, 0},
+    {"no button", 0, 60, 60, 0, 0, 0},
+};
+
+class FlatFrameTest : public ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    if (!window.Create()) GTEST_SKIP() << "no display";
+    RECT r = {PreviewWindow::kLeft, PreviewWindow::kTop, PreviewWindow::kLeft + 200,
+              PreviewWindow::kTop + 100};
+    ASSERT_TRUE(frame.Create(window.Parent(), r));
+  }
+  LRESULT Send(UINT message, WPARAM flags, int x, int y) {
+    return SendMessageA(frame.m_hWnd, message, flags, MAKELPARAM(x, y));
+  }
+
+  PreviewWindow window;
+  CFlatFrameWnd frame;
+};
+
+TEST_F(FlatFrameTest, IsAVisibleChildWithoutClientEdgeWhereItWasPut) {
+  EXPECT_TRUE(GetWindowLongA(frame.m_hWnd, GWL_STYLE) & WS_CHILD);
+  EXPECT_TRUE(IsWindowVisible(frame.m_hWnd));
+  EXPECT_FALSE(GetWindowLongA(frame.m_hWnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  EXPECT_EQ(window.Parent(), GetParent(frame.m_hWnd));
+  RECT r;
+  GetWindowRect(frame.m_hWnd, &r);
+  MapWindowPoints(HWND_DESKTOP, window.Parent(), reinterpret_cast<POINT*>(&r), 2);
+  EXPECT_EQ(PreviewWindow::kLeft, r.left);
+  EXPECT_EQ(200, r.right - r.left);
+}
+
+TEST_F(FlatFrameTest, MouseMovesTurnAndMoveTheModelByTheTable) {
+  CModel& model = app.model;
+  for (const Drag& d : kDrags) {
+    SCOPED_TRACE(d.what);
+    Send(WM_MOUSEMOVE, 0, 10, 10);  // the previous position
+    const float yaw = model.yaw, pitch = model.pitch, distance = model.distance;
+    EXPECT_EQ(0, Send(WM_MOUSEMOVE, d.flags, d.x, d.y));
+    EXPECT_FLOAT_EQ(yaw + d.yaw, model.yaw);
+    EXPECT_FLOAT_EQ(pitch + d.pitch, model.pitch);
+    EXPECT_FLOAT_EQ(distance + d.distance, model.distance);
+    EXPECT_EQ(d.x, frame.lastX);
+    EXPECT_EQ(d.y, frame.lastY);
+  }
+}
+
+TEST_F(FlatFrameTest, TheFirstDragComparesWithTheTopLeftCorner) {
+  const float yaw = app.model.yaw;
+  Send(WM_MOUSEMOVE, MK_LBUTTON, 5, 0);
+  EXPECT_FLOAT_EQ(yaw - 3, app.model.yaw);
+}
+
+TEST_F(FlatFrameTest, ButtonMessagesAreSwallowed) {
+  for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP})
+    EXPECT_EQ(0, Send(message, 0, 5, 5));
+  EXPECT_NE(GetCapture(), frame.m_hWnd);
+}
+
+}  // namespace
