@@ -16,6 +16,7 @@
 #include "ManagerApp.h"
 #include "DeviceHooks.h"
 #include "PixelFormat.h"
+#include "d3dx8readback.h"
 #include "PreviewCommand.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -108,22 +109,8 @@ int g_frameWidth = 0, g_frameHeight = 0;
 
 void CaptureFrame(IDirect3DDevice8* device) {
   g_frame.clear();
-  IDirect3DSurface8 *back = nullptr, *copy = nullptr;
-  D3DSURFACE_DESC desc;
   texpix::ArgbImage image;
-  if (SUCCEEDED(device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &back)) &&
-      SUCCEEDED(back->GetDesc(&desc)) &&
-      SUCCEEDED(device->CreateImageSurface(desc.Width, desc.Height, desc.Format, &copy)) &&
-      SUCCEEDED(device->CopyRects(back, nullptr, 0, copy, nullptr))) {
-    D3DLOCKED_RECT locked;
-    if (SUCCEEDED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
-      texpix::DecodeSurface(desc.Format, static_cast<const uint8_t*>(locked.pBits), locked.Pitch,
-                            desc.Width, desc.Height, image);
-      copy->UnlockRect();
-    }
-  }
-  if (copy) copy->Release();
-  if (back) back->Release();
+  if (FAILED(d3dx8::ReadBackBuffer(device, image))) return;
   for (uint32_t p : image.pixels)
     g_frame.insert(g_frame.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
   g_frameWidth = int(image.width);

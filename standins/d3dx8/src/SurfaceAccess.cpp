@@ -1,4 +1,5 @@
 #include "SurfaceAccess.h"
+#include "d3dx8readback.h"
 
 #include <cstring>
 
@@ -19,6 +20,20 @@ HRESULT ReadSurface(IDirect3DSurface8* surface, texpix::ArgbImage& image) {
                                   locked.Pitch, desc.Width, desc.Height, image);
   surface->UnlockRect();
   return ok ? D3D_OK : D3DERR_INVALIDCALL;
+}
+
+HRESULT ReadBackBuffer(IDirect3DDevice8* device, texpix::ArgbImage& image) {
+  if (!device) return D3DERR_INVALIDCALL;
+  IDirect3DSurface8 *back = nullptr, *copy = nullptr;
+  HRESULT hr = device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &back);
+  D3DSURFACE_DESC desc;
+  if (SUCCEEDED(hr)) hr = back->GetDesc(&desc);
+  if (SUCCEEDED(hr)) hr = device->CreateImageSurface(desc.Width, desc.Height, desc.Format, &copy);
+  if (SUCCEEDED(hr)) hr = device->CopyRects(back, nullptr, 0, copy, nullptr);
+  if (SUCCEEDED(hr)) hr = ReadSurface(copy, image);
+  if (copy) copy->Release();
+  if (back) back->Release();
+  return hr;
 }
 
 HRESULT WriteSurface(IDirect3DSurface8* surface, const texpix::ArgbImage& image) {

@@ -26,6 +26,7 @@ HRESULT Guarded(Body body) noexcept {
 }
 
 HRESULT ReadSurface(IDirect3DSurface8* surface, texpix::ArgbImage& image);
+// ReadBackBuffer: d3dx8readback.h.
 HRESULT WriteSurface(IDirect3DSurface8* surface, const texpix::ArgbImage& image);
 
 // The filter part of a D3DX filter word; D3DX_DEFAULT means box (D3DX's triangle filter is

@@ -1,5 +1,7 @@
 #include "TestDevice.h"
 
+#include "d3dx8readback.h"
+
 namespace testimg {
 
 TestDevice::TestDevice() {
@@ -29,22 +31,7 @@ TestDevice::~TestDevice() {
 
 texpix::ArgbImage ReadBackBuffer(IDirect3DDevice8* device) {
   texpix::ArgbImage image;
-  IDirect3DSurface8* back = nullptr;
-  if (FAILED(device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &back))) return image;
-  D3DSURFACE_DESC desc;
-  back->GetDesc(&desc);
-  IDirect3DSurface8* copy = nullptr;
-  if (SUCCEEDED(device->CreateImageSurface(desc.Width, desc.Height, desc.Format, &copy)) &&
-      SUCCEEDED(device->CopyRects(back, nullptr, 0, copy, nullptr))) {
-    D3DLOCKED_RECT locked;
-    if (SUCCEEDED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
-      texpix::DecodeSurface(desc.Format, static_cast<const uint8_t*>(locked.pBits), locked.Pitch,
-                            desc.Width, desc.Height, image);
-      copy->UnlockRect();
-    }
-  }
-  if (copy) copy->Release();
-  back->Release();
+  if (FAILED(d3dx8::ReadBackBuffer(device, image))) image = texpix::ArgbImage();
   return image;
 }
 
