@@ -31,19 +31,23 @@ class FlatFrameTest : public ManagerTest {
   void SetUp() override {
     ManagerTest::SetUp();
     if (!window.Create()) GTEST_SKIP() << "no display";
+    parent.m_hWnd = window.Parent();
     RECT r = {PreviewWindow::kLeft, PreviewWindow::kTop, PreviewWindow::kLeft + 200,
               PreviewWindow::kTop + 100};
-    ASSERT_TRUE(frame.Create(window.Parent(), r));
+    ASSERT_TRUE(frame.CreatePreview(&parent, r));
   }
   LRESULT Send(UINT message, WPARAM flags, int x, int y) {
     return SendMessageA(frame.m_hWnd, message, flags, MAKELPARAM(x, y));
   }
 
   PreviewWindow window;
+  CWnd parent{nullptr};  // a plain handle holder of the dialog-like window
   CFlatFrameWnd frame;
 };
 
 TEST_F(FlatFrameTest, IsAVisibleChildWithoutClientEdgeWhereItWasPut) {
+  EXPECT_TRUE(frame.IsKindOf(RUNTIME_CLASS(CFrameWnd)));
+  EXPECT_STREQ("CFlatFrameWnd", frame.GetRuntimeClass()->m_lpszClassName);
   EXPECT_TRUE(GetWindowLongA(frame.m_hWnd, GWL_STYLE) & WS_CHILD);
   EXPECT_TRUE(IsWindowVisible(frame.m_hWnd));
   EXPECT_FALSE(GetWindowLongA(frame.m_hWnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
@@ -78,7 +82,7 @@ TEST_F(FlatFrameTest, TheFirstDragComparesWithTheTopLeftCorner) {
 
 TEST_F(FlatFrameTest, ButtonMessagesAreSwallowed) {
   for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP})
-    EXPECT_EQ(0, Send(message, 0, 5, 5));
+    EXPECT_EQ(0, Send(message, MK_LBUTTON, 5, 5));
   EXPECT_NE(GetCapture(), frame.m_hWnd);
 }
 
