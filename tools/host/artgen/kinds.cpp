@@ -353,7 +353,8 @@ void Placard(const ArtItem& it, Canvas& c, Params& p) {
   }
 }
 
-// Pictures laid over other elements: transparent except for filled boxes, frames and texts.
+// Pictures laid over other elements: transparent except for bezel rings, filled boxes, frames
+// and texts.
 void Overlay(const ArtItem&, Canvas& c, Params& p) {
   const Rgb fg = p.Colour("fg", kWhite);
   std::vector<float> v;
@@ -364,6 +365,20 @@ void Overlay(const ArtItem&, Canvas& c, Params& p) {
     return p.ParseColour(key, s.substr(cut + 1), out);
   };
   Rgb colour;
+  for (const std::string& s : p.All("ring")) {  // cx,cy,r0,r1,RRGGBB: a bezel, lit from above
+    if (!colourAt("ring", s, 4, &colour)) continue;
+    const float cx = v[0], cy = v[1], r0 = v[2], r1 = v[3];
+    c.Fill(Box{int(cx - r1) - 1, int(cy - r1) - 1, int(cx + r1) + 2, int(cy + r1) + 2},
+           [=](float x, float y) {
+             const float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+             return d2 >= r0 * r0 && d2 <= r1 * r1;
+           },
+           [=](float x, float y) {
+             const float k = 1.0f + 0.25f * (cy - y) / r1;  // brighter at the top edge
+             return Scale(colour, k + 0.03f * Noise(int(x), int(y), 5));
+           });
+    c.Ring(cx, cy, r0 - 1.5f, r0, Scale(colour, 0.45f));  // the inner shadow line
+  }
   for (const std::string& s : p.All("rect"))  // x,y,w,h,RRGGBB
     if (colourAt("rect", s, 4, &colour))
       c.Rect(v[0], v[1], v[0] + v[2], v[1] + v[3], Solid(colour));
@@ -422,7 +437,7 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
        [](const ArtItem& i, Canvas& c, Params& p) { Lamp(i, c, p, false); }},
       {"handle", {"colour", "fg", "dir"}, Handle},
       {"placard", {"colour", "fg", "text", "scale"}, Placard},
-      {"overlay", {"fg", "rect", "frame", "label"}, Overlay},
+      {"overlay", {"fg", "ring", "rect", "frame", "label"}, Overlay},
   };
   for (const Kind& k : kKinds) {
     if (it.kind != k.name) continue;
