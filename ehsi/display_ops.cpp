@@ -1,5 +1,6 @@
 // The display's start, map memories and ranges, brightness and colours, stormscope mode.
 #include <cmath>
+#include <cstring>
 
 #include "clock.h"
 #include "map_lists.h"
@@ -60,17 +61,23 @@ SndlMapMemory& CurrentMapMemory() {
   return sndlPrefs.sndlMapMem[i >= 0 && i < kSndlMapMemories ? i : 0];
 }
 
+// The colours are built in local arrays and copied into the record whole: written element by
+// element from one loop over the record, GCC 12 (-O1 and up) folds the three arrays into one
+// induction pointer, then takes the function for one without side effects and drops its calls.
 void DisplayColoursSet(int32_t brightness) {
   Sn3308Display& d = g_sn3308;
   const uint32_t b = uint32_t(brightness < 0 ? 0 : brightness > 255 ? 255 : brightness);
+  uint16_t fill[kDisplayPaletteSize];
+  uint32_t line[kDisplayPaletteSize];
   for (int i = 0; i < kDisplayPaletteSize; ++i) {
     const uint32_t c = d.palette[i];
     const uint32_t r = ((c >> 16) & 255) * (b + 1) / 256, g = ((c >> 8) & 255) * (b + 1) / 256,
                    bl = (c & 255) * (b + 1) / 256;
-    const uint16_t v = GfxRgb555(r << 16 | g << 8 | bl);
-    d.colourFill[i] = v;
-    d.colourLine[i] = GfxSpread(v);
+    fill[i] = GfxRgb555(r << 16 | g << 8 | bl);
+    line[i] = GfxSpread(fill[i]);
   }
+  std::memcpy(d.colourFill, fill, sizeof fill);
+  std::memcpy(d.colourLine, line, sizeof line);
 }
 
 void DisplayInit() {

@@ -16,6 +16,7 @@
 #include "map_lists.h"
 #include "nav_database.h"
 #include "sn3308_display.h"
+#include "strike_buffer.h"
 
 using namespace ehsitest;
 
@@ -222,6 +223,86 @@ TEST(DisplayMap, ProjectionTakesTheShortWayAcrossTheDateLine) {
   EXPECT_NEAR(215, p.y, 0.01);
   const GfxPoint q = MapProjectRad(0, 179.9 * 3.14159265358979323846 / 180);
   EXPECT_NEAR(p.x, q.x, 0.01);
+  DisplayStateMachineStop(&g_sndlMachine);
+}
+
+}  // namespace
+
+namespace {
+
+// Texts the page wrote, through the drawing's sink.
+std::vector<std::string> g_texts;
+const DrawSink kTextRecorder = {
+    [](GfxPoint, GfxPoint, uint32_t, bool) {},
+    [](const GfxPoint*, int, uint32_t) {},
+    [](const GfxPoint*, int, uint32_t) {},
+    [](GfxPoint, GfxPoint, uint16_t, uint32_t) {},
+    [](GfxPoint, float, uint32_t) {},
+    [](GfxPoint, float, float, uint16_t, uint32_t) {},
+    [](float, float, const char* text, const TextStyle&, uint32_t, uint32_t) {
+      g_texts.push_back(text);
+    },
+};
+
+std::vector<std::string> TextsOfPage() {
+  g_texts.clear();
+  g_drawSink = &kTextRecorder;
+  DrawPage(430, 430);
+  g_drawSink = nullptr;
+  return g_texts;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& t) {
+  return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+
+TEST(DisplayTexts, AMessageHidesTheSourceBlockAndTheRangeField) {
+  RunToScene(PageScenes()[6]);  // GPS with a plan: the waypoint's distance, "RNG" and a range
+  std::vector<std::string> texts = TextsOfPage();
+  EXPECT_TRUE(Has(texts, "RNG"));
+  EXPECT_TRUE(Has(texts, "9.00nm"));
+  MessagePush(kMsgSetupBrg);
+  texts = TextsOfPage();
+  EXPECT_TRUE(Has(texts, "SETUP USING <SHFT-BRG>"));
+  EXPECT_FALSE(Has(texts, "RNG"));
+  EXPECT_FALSE(Has(texts, "9.00nm"));
+  DisplayStateMachineStop(&g_sndlMachine);
+}
+
+TEST(DisplayMap, AtMost75PointsAreDrawnAndTheLegendOfTheRestTurnsYellow) {
+  RunToBusyMap();  // 50 nm, every layer on, far more than 75 points in range
+  DrawPage(430, 430);
+  int32_t undrawn = 0;
+  for (int32_t n : g_mapUndrawnByTag) undrawn += n;
+  EXPECT_GT(g_mapUndrawnByTag[kMapTagIntersection], 0) << "its legend symbol turns yellow";
+  int32_t inRange = 0;
+  for (int32_t i = 0; i < mapPointCount; ++i) inRange += mapPoints[i].distanceNm <= 50.0f;
+  EXPECT_EQ(inRange - 75, undrawn);
+  DisplayStateMachineStop(&g_sndlMachine);
+}
+
+TEST(DisplayMap, StrikesNeedARangeOf20nmOrMore) {
+  RunToScene(PageScenes()[11]);  // CELL at 50 nm
+  DrawPage(430, 430);
+  EXPECT_GT(g_strikeCountShown, 0);
+  ActiveModeSet().sndlMapRangeIdx = 8;  // 15 nm
+  g_strikeCountShown = -1;
+  DrawPage(430, 430);
+  EXPECT_EQ(-1, g_strikeCountShown) << "not drawn";
+  DisplayStateMachineStop(&g_sndlMachine);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisplayTexts, EscBlinksWithBit9OfTheClock) {
+  RunToScene(PageScenes()[16]);  // sub-function
+  ClockSet((ClockNow() | 0x200) + 0x10);
+  EXPECT_TRUE(Has(TextsOfPage(), "ESC"));
+  ClockSet((ClockNow() & ~0x3FFu) + 0x400);
+  EXPECT_FALSE(Has(TextsOfPage(), "ESC"));
+  EXPECT_TRUE(Has(TextsOfPage(), "DTK")) << "the other texts stay";
   DisplayStateMachineStop(&g_sndlMachine);
 }
 

@@ -6,6 +6,7 @@
 
 #include "button_repeat.h"
 #include "display_scenes.h"
+#include "raster_state.h"
 #include "display_states.h"
 #include "sn3308_display.h"
 #include "strike_buffer.h"
@@ -277,6 +278,23 @@ TEST_F(DisplayStates, KnobStepsAccelerateAndAutoSlewBlocksTheCourseKnob) {
   DisplayDispatch(&g_sndlMachine, SM_BUTTON, 11);
   EXPECT_EQ(course, g_sn3308.course);
   EXPECT_EQ(6, g_sn3308.messages.index[0]) << "LEG/AUTO (AUTO SLEW) IS ON";
+}
+
+TEST_F(DisplayStates, BrightnessStepsBy4Within0To255AndSetsTheColours) {
+  sndlPrefs.Brightness = 6;
+  DisplayPost(&g_sndlMachine, SM_BUTTON, 14);
+  StepDisplay(10);
+  EXPECT_EQ(2, sndlPrefs.Brightness);
+  EXPECT_EQ(GfxRgb555(0x000000), g_sn3308.colourFill[kColourWhite]) << "c x 3 / 256 of 0xFD..";
+  DisplayPost(&g_sndlMachine, SM_BUTTON, 14);
+  StepDisplay(10);
+  EXPECT_EQ(0, sndlPrefs.Brightness);
+  sndlPrefs.Brightness = 253;
+  DisplayPost(&g_sndlMachine, SM_BUTTON, 15);
+  StepDisplay(10);
+  EXPECT_EQ(255, sndlPrefs.Brightness);
+  EXPECT_EQ(GfxRgb555(0xFDFFC7), g_sn3308.colourFill[kColourWhite]);
+  EXPECT_EQ(GfxSpread(GfxRgb555(0xFDFFC7)), g_sn3308.colourLine[kColourWhite]);
 }
 
 TEST(DisplayMessages, NewestFirstEachFor2sNoDuplicatesAtMost31) {
