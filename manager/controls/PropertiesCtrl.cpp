@@ -90,13 +90,14 @@ PropertiesCtrl::PropertiesCtrl() {
 }
 
 PropertiesCtrl::~PropertiesCtrl() {
+  // The window goes first: its last messages may still ask the list for its font or look.
+  if (m_hWnd) DestroyWindow();
   delete list_;
   list_ = nullptr;
   for (auto& kind : feels_) delete kind.second;
   feels_.clear();
   for (ValueType* type : valueTypes_) delete type;
   valueTypes_.clear();
-  if (m_hWnd) DestroyWindow();
 }
 
 void PropertiesCtrl::RegisterFeel(const char* kindName, PropertyFeel* feel) {

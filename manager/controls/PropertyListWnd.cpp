@@ -90,7 +90,19 @@ void PropertyListWnd::AddItem(ItemIterator* out, const ItemIterator* parent,
     top_ = placed;
     topLine_ = 1;
   }
-  countsValid_ = false;
+  // The counts change by the new row when it can be seen (every ancestor expanded); kept up to
+  // date here instead of recounting the whole list after every add.
+  if (countsValid_) {
+    bool seen = true;
+    for (ItemIterator up = placed; seen && up.HasParent();) {
+      up.GetParent(&up);
+      seen = up.GetItem() && up.GetItem()->IsExpanded() && up.GetItem()->IsShown();
+    }
+    if (seen && item->IsShown()) {
+      ++visibleRows_;
+      totalLines_ += item->GetLineCount();
+    }
+  }
   if (out) *out = placed;
 }
 
@@ -205,6 +217,9 @@ void PropertyListWnd::UpdateLayout() {
   RecountLines();
   if (lineHeight_ <= 0) RecalcLineHeight();
   const int lh = std::max(1, lineHeight_);
+  // The bar is set without an immediate redraw and its frame invalidated instead: a fill of a
+  // thousand rows would otherwise repaint the scroll bar a thousand times.
+  bool barChanged = false;
   if (client.Height() < totalLines_ * lh) {
     if (!(GetStyle() & WS_VSCROLL)) {
       ShowScrollBar(SB_VERT, TRUE);
@@ -217,14 +232,24 @@ void PropertyListWnd::UpdateLayout() {
                      static_cast<UINT>(client.Height() / lh),
                      0,
                      0};
-    SetScrollInfo(SB_VERT, &si, TRUE);
+    SCROLLINFO now = {};
+    GetScrollInfo(SB_VERT, &now, SIF_RANGE | SIF_PAGE);
+    if (now.nMin != si.nMin || now.nMax != si.nMax || now.nPage != si.nPage) {
+      SetScrollInfo(SB_VERT, &si, FALSE);
+      barChanged = true;
+    }
   } else if (GetStyle() & WS_VSCROLL) {
     SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
-    SetScrollInfo(SB_VERT, &si, TRUE);
+    SetScrollInfo(SB_VERT, &si, FALSE);
     ShowScrollBar(SB_VERT, FALSE);
+    barChanged = true;
   }
   const int pos = top_.IsEnd() ? 0 : LinesBefore(top_) + topLine_ - 1;
-  if ((GetStyle() & WS_VSCROLL) && GetScrollPos(SB_VERT) != pos) SetScrollPos(SB_VERT, pos);
+  if ((GetStyle() & WS_VSCROLL) && GetScrollPos(SB_VERT) != pos) {
+    SetScrollPos(SB_VERT, pos, FALSE);
+    barChanged = true;
+  }
+  if (barChanged) Repaint(true);
   // The editor follows its row, or goes when the row leaves the client area.
   KVLPropertyItem* sel = selected_.GetItem();
   if (sel && sel->IsEnabled() && sel->GetFeel()) {
@@ -258,6 +283,17 @@ void PropertyListWnd::FillBottom() {
   }
   UpdateLayout();
   if (editor_ && editor_->m_hWnd) editor_->Invalidate();
+}
+
+void PropertyListWnd::Repaint(bool withFrame) {
+  if (!m_hWnd) return;
+  if (withFrame && !framePending_) {
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+    framePending_ = repaintPending_ = true;
+  } else if (!repaintPending_) {
+    Invalidate(FALSE);
+    repaintPending_ = true;
+  }
 }
 
 // ---- geometry --------------------------------------------------------------------------------
@@ -481,7 +517,12 @@ void PropertyListWnd::SelectItem(ItemIterator it) {
     if (m_hWnd) {
       CRect row = GetItemRect(it), client;
       GetClientRect(&client);
-      if (row.top != -1 && row.bottom > client.top && row.top < client.bottom) ShowEditor(it);
+      // A row out of view gets its editor when it scrolls in (UpdateLayout); the editor of the
+      // previous row must not stay over a row that is no longer selected.
+      if (row.top != -1 && row.bottom > client.top && row.top < client.bottom)
+        ShowEditor(it);
+      else
+        HideEditor();
     }
     KVLPropertyItem::SetSelected(it.GetItem(), true);
   } else {
@@ -556,6 +597,7 @@ void PropertyListWnd::OnNcCalcSize(BOOL calcValid, NCCALCSIZE_PARAMS* params) {
 }
 
 void PropertyListWnd::OnNcPaint() {
+  framePending_ = false;
   Default();
   if (!look_) return;
   CWindowDC dc(this);
@@ -566,6 +608,7 @@ void PropertyListWnd::OnNcPaint() {
 }
 
 void PropertyListWnd::OnPaint() {
+  repaintPending_ = false;
   CPaintDC screen(this);
   if (!look_) return;
   CRect client;

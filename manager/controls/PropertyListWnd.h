@@ -149,9 +149,9 @@ class PropertyListWnd : public CWnd {
   void UpdateScrollArrows();
   void TitleTipRule(POINT p);
   void EnsureTitleTip();
-  void Repaint() {
-    if (m_hWnd) Invalidate(FALSE);
-  }
+  // Invalidates the client area (the frame too with withFrame) unless that is already pending:
+  // filling a long list asks for a repaint with every row.
+  void Repaint(bool withFrame = false);
   bool OwnsFocus(HWND h) const;  // h is this window or one of its descendants
 
   PropertiesCtrl* owner_ = nullptr;
@@ -183,5 +183,6 @@ class PropertyListWnd : public CWnd {
   bool countsValid_ = false;
   PropertyLook* look_ = nullptr;
   bool compositeGuard_ = false;
-  bool scrollBarShown_ = false;
+  bool repaintPending_ = false;
+  bool framePending_ = false;
 };

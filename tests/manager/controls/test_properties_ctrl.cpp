@@ -359,3 +359,31 @@ TEST_F(ControlTest, TheListTakesAllKeysButHandsTabAndEscapeToTheDialog) {
   MSG letter = {List()->m_hWnd, WM_CHAR, 'a', 0};
   EXPECT_FALSE(List()->PreTranslateMessage(&letter));
 }
+
+TEST_F(ControlTest, TheHelpPaneShowsTheSelectedRowsNameAndHelp) {
+  SmallList rows(ctrl);
+  ctrl->ShowHelpPane(true);
+  ctrl->SetHelpPaneHeight(60);
+  CRect pane;
+  ctrl->GetHelpPaneRect(&pane);
+  Repaint();
+  simhost::Raster shot = Capture(ctrl);
+  const uint32_t face = Rgb(::GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(shot.at(30, pane.top), 0xFFFFFFu);  // the splitter's six lines
+  EXPECT_EQ(shot.at(30, pane.top + 4), Rgb(::GetSysColor(COLOR_BTNSHADOW)));
+  EXPECT_EQ(shot.at(30, pane.top + 5), Rgb(::GetSysColor(COLOR_3DDKSHADOW)));
+  auto inked = [&](int top, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = pane.left + 4; x < pane.left + 120; ++x) n += shot.at(x, y) != face;
+    return n;
+  };
+  EXPECT_EQ(inked(pane.top + 6, pane.bottom), 0);  // nothing selected: no text
+
+  ctrl->SelectItem(rows.a);  // "Alpha", help "The first"
+  Repaint();
+  shot = Capture(ctrl);
+  const int nameHeight = List()->GetLineHeight() - 4;
+  EXPECT_GT(inked(pane.top + 8, pane.top + 8 + nameHeight), 0);
+  EXPECT_GT(inked(pane.top + 8 + nameHeight + 3, pane.bottom), 0);
+}
