@@ -6,7 +6,23 @@
 // pinned with static_asserts at the end of the file.
 //
 // No Win32 header is needed here: GDI handles are carried as plain pointers and COLORREF as a
-// 32-bit value.
+// 32-bit value. Gauge code includes gauge_kit.h rather than this file.
+//
+// Index (search for "// --- <section>"):
+//   (top)              FSAPI (stdcall), the host's primitive types
+//   module linkage     ids and versions, MODULE_LINKAGE_PREFIX, GAUGE_LINKAGE<N> (Linkage),
+//                      GAUGE_IMPORT_TABLE (ImportTable)
+//   small records      PIXPOINT, PIXBOX, PIXRECT, UNIVERSAL_VAR
+//   token variables    GAUGE_TOKEN, VAR_TYPE, MODULE_VAR (names of tokens: host_tokens.h)
+//   images             IMG_* formats, IMAGE, IMAGE_SET
+//   elements           ELEMENT_TYPE_*, IMAGE_* flags, FAILURE_RECORD, ELEMENT_HEADER and the seven
+//                      element records (static image, needle, string, slider, icon, moving
+//                      image, sprite) with their update-callback types
+//   mouse rectangles   MOUSE_RECT_*, CURSOR_*, MOUSE_* flags, MOUSERECT, MOUSECALLBACK, MOUSE_ARG
+//   gauge header       the seven routine types, GAUGE_CALLBACK, PANEL_SERVICE_* codes, GAUGEHDR
+//                      (204 bytes on this host)
+//   panel services     KEY_EVENT_HANDLER, PANELS (slots 0-75, 328 bytes on this host)
+//   layout pins        static_asserts of every size and offset above
 #pragma once
 
 #include <cstddef>
@@ -606,12 +622,6 @@ enum : SINT32 {
   PANEL_SERVICE_PANEL_CLOSE = 17,
 };
 
-struct GAUID {  // a Win32 GUID, 16 bytes
-  UINT32 data1;
-  UINT16 data2, data3;
-  UINT8 data4[8];
-};
-
 struct GAUGEHDR {
   UINT32 gauge_header_version;
   char* gauge_name;
@@ -642,19 +652,12 @@ struct GAUGEHDR {
   PIXPOINT size;
   FLOAT64 user_area[10];
   FLAGS32 flags;
-  PVOID reserved7;
-  // Later host generations read these; zero here.
-  GAUID guid;
-  UINT32 key_id;
-  PVOID serialize_size_cb;
-  PVOID serialize_cb;
-  PVOID deserialize_cb;
-  PVOID event_size_cb;
-  PVOID process_event_cb;
-  PIXPOINT original_position;
+  PVOID reserved7;  // the record of this host generation ends here (204 bytes)
 };
 
 // --- panel services -------------------------------------------------------------------------
+
+typedef void(FSAPI* KEY_EVENT_HANDLER)(ID32 event_id, UINT32 value, PVOID user);
 
 struct PANELS {
   ID ModuleID;
@@ -664,11 +667,11 @@ struct PANELS {
   UINT32 ModulePriority;
   UINT32 ModuleVersion;
 
-  PVOID reserved1_5[5];                                                                     // 0-4
-  BOOL32(FSAPI* is_panel_window_visible_ident)(UINT32 panel_id);                            // 5
-  PVOID reserved6;                                                                          // 6
-  PVOID reserved7_17[11];                                                                   // 7-17
-  void(FSAPI* element_list_query)(PELEMENT_HEADER element);                                 // 18
+  PVOID reserved1_5[5];                                           // 0-4
+  BOOL32(FSAPI* is_panel_window_visible_ident)(UINT32 panel_id);  // 5
+  ENUM(FSAPI* tooltip_units_getset)(int action, ENUM type);       // 6: <0 toggle, 0 get, >0 set
+  PVOID reserved7_17[11];                                         // 7-17
+  void(FSAPI* element_list_query)(PELEMENT_HEADER element);       // 18
   void(FSAPI* element_list_install)(PELEMENT_HEADER element, PVOID resource);               // 19
   void(FSAPI* element_list_initialize)(PELEMENT_HEADER element);                            // 20
   void(FSAPI* element_list_update)(PELEMENT_HEADER element);                                // 21
@@ -721,7 +724,14 @@ struct PANELS {
   ENUM(FSAPI* get_units_enum)(PCSTRINGZ unit_name);                        // 67
   ENUM(FSAPI* get_aircraft_var_enum)(PCSTRINGZ simvar_name);               // 68
   FLOAT64(FSAPI* aircraft_varget)(ENUM simvar, ENUM units, SINT32 index);  // 69
-  PVOID later_generations[10];                                             // 70-79
+  // 70-75: the C++ callback interfaces (opaque here) and the key-event handler hooks. This host's
+  // table ends at 75 (328 bytes).
+  BOOL32(FSAPI* panel_register_c_callback)(PCSTRINGZ name, PVOID callback);          // 70
+  PVOID(FSAPI* panel_get_registered_c_callback)(PCSTRINGZ name);                     // 71
+  PVOID(FSAPI* panel_get_aircraft_c_callback)(PCSTRINGZ name);                       // 72
+  void(FSAPI* send_key_event)(ID32 event_id, UINT32 value);                          // 73
+  void(FSAPI* register_key_event_handler)(KEY_EVENT_HANDLER handler, PVOID user);    // 74
+  void(FSAPI* unregister_key_event_handler)(KEY_EVENT_HANDLER handler, PVOID user);  // 75
 };
 
 #pragma pack(pop)
@@ -929,7 +939,7 @@ QVX_PIN(MOUSE_ARG, string_callback, 68);
 static_assert(sizeof(MOUSE_ARG_NUMERIC_ENTRY) == 16 && sizeof(MOUSE_ARG_ID_ENTRY) == 8 &&
                   sizeof(MOUSE_ARG_STRING_ENTRY) == 8,
               "MOUSE_ARG tables");
-static_assert(sizeof(GAUGEHDR) == 252, "GAUGEHDR");
+static_assert(sizeof(GAUGEHDR) == 204, "GAUGEHDR of this host ends at reserved7");
 QVX_PIN(GAUGEHDR, gauge_name, 4);
 QVX_PIN(GAUGEHDR, elements_list, 8);
 QVX_PIN(GAUGEHDR, query_routine, 12);
@@ -959,13 +969,9 @@ QVX_PIN(GAUGEHDR, size, 108);
 QVX_PIN(GAUGEHDR, user_area, 116);
 QVX_PIN(GAUGEHDR, flags, 196);
 QVX_PIN(GAUGEHDR, reserved7, 200);
-QVX_PIN(GAUGEHDR, guid, 204);
-QVX_PIN(GAUGEHDR, key_id, 220);
-QVX_PIN(GAUGEHDR, serialize_size_cb, 224);
-QVX_PIN(GAUGEHDR, process_event_cb, 240);
-QVX_PIN(GAUGEHDR, original_position, 244);
-static_assert(sizeof(PANELS) == 344, "PANELS");
+static_assert(sizeof(PANELS) == 328, "PANELS of this host: slots 0-75");
 QVX_PIN(PANELS, is_panel_window_visible_ident, 0x02C);
+QVX_PIN(PANELS, tooltip_units_getset, 0x030);
 QVX_PIN(PANELS, element_list_query, 0x060);
 QVX_PIN(PANELS, element_list_install, 0x064);
 QVX_PIN(PANELS, element_list_kill, 0x07C);
@@ -999,5 +1005,8 @@ QVX_PIN(PANELS, format_calculator_string, 0x118);
 QVX_PIN(PANELS, get_units_enum, 0x124);
 QVX_PIN(PANELS, get_aircraft_var_enum, 0x128);
 QVX_PIN(PANELS, aircraft_varget, 0x12C);
+QVX_PIN(PANELS, panel_register_c_callback, 0x130);
+QVX_PIN(PANELS, send_key_event, 0x13C);
+QVX_PIN(PANELS, unregister_key_event_handler, 0x144);
 #undef QVX_PIN
 #endif

@@ -127,6 +127,7 @@ struct Host::Impl {
   bool display_checked = false;
 
   std::map<std::string, int> units;
+  int tooltip_units = 0;  // what tooltip_units_getset reads and sets
   std::map<std::string, int> simvar_enums;
   std::map<std::pair<int, int>, double> simvar_values;
 

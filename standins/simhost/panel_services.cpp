@@ -433,6 +433,50 @@ void FSAPI RadioStackAutoclose() {
   });
 }
 
+// Slot 6: the tooltip units (0 metric ... as the host numbers them): <0 toggles between the
+// first two, 0 reads, >0 sets `type`.
+ENUM FSAPI TooltipUnitsGetset(int action, ENUM type) {
+  return Serve("tooltip_units_getset", ENUM(0), [&](Impl& h) {
+    if (action < 0)
+      h.tooltip_units = h.tooltip_units == 0 ? 1 : 0;
+    else if (action > 0)
+      h.tooltip_units = type;
+    return ENUM(h.tooltip_units);
+  });
+}
+
+// Slots 70-72: the host's C++ callback interfaces. None is registered in this stand-in.
+BOOL32 FSAPI PanelRegisterCCallback(PCSTRINGZ name, PVOID) {
+  return Serve("panel_register_c_callback", 0, [&](Impl& h) {
+    h.Event(std::string("C callback registered: ") + (name ? name : "(null)"));
+    return 0;
+  });
+}
+PVOID FSAPI PanelGetRegisteredCCallback(PCSTRINGZ) {
+  return Serve("panel_get_registered_c_callback", PVOID(nullptr),
+               [](Impl&) { return PVOID(nullptr); });
+}
+PVOID FSAPI PanelGetAircraftCCallback(PCSTRINGZ) {
+  return Serve("panel_get_aircraft_c_callback", PVOID(nullptr),
+               [](Impl&) { return PVOID(nullptr); });
+}
+
+// Slots 73-75: sending a key event is the pilot's command as with trigger_key_event; handlers
+// are noted (no gauge of ours registers one) but not called.
+void FSAPI SendKeyEvent(ID32 event_id, UINT32 value) { TriggerKeyEvent(event_id, value); }
+void FSAPI RegisterKeyEventHandler(KEY_EVENT_HANDLER, PVOID) {
+  Serve("register_key_event_handler", 0, [](Impl& h) {
+    h.Event("key event handler registered");
+    return 0;
+  });
+}
+void FSAPI UnregisterKeyEventHandler(KEY_EVENT_HANDLER, PVOID) {
+  Serve("unregister_key_event_handler", 0, [](Impl& h) {
+    h.Event("key event handler unregistered");
+    return 0;
+  });
+}
+
 }  // namespace
 
 void InstallPanelServices(PANELS* p) {
@@ -440,6 +484,7 @@ void InstallPanelServices(PANELS* p) {
   p->ModuleID = PANELS_IMPORT_ID;
   p->ModuleVersion = GAUGE_LINKAGE_VERSION;
   p->is_panel_window_visible_ident = IsPanelWindowVisibleIdent;
+  p->tooltip_units_getset = TooltipUnitsGetset;
   p->element_list_query = ElementListQuery;
   p->element_list_install = ElementListInstall;
   p->element_list_initialize = ElementListInitialize;
@@ -483,6 +528,12 @@ void InstallPanelServices(PANELS* p) {
   p->get_units_enum = GetUnitsEnum;
   p->get_aircraft_var_enum = GetAircraftVarEnum;
   p->aircraft_varget = AircraftVarget;
+  p->panel_register_c_callback = PanelRegisterCCallback;
+  p->panel_get_registered_c_callback = PanelGetRegisteredCCallback;
+  p->panel_get_aircraft_c_callback = PanelGetAircraftCCallback;
+  p->send_key_event = SendKeyEvent;
+  p->register_key_event_handler = RegisterKeyEventHandler;
+  p->unregister_key_event_handler = UnregisterKeyEventHandler;
 }
 
 }  // namespace simhost
