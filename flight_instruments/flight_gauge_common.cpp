@@ -1,16 +1,9 @@
 #include "flight_gauge_common.h"
 
 #include "flight_settings.h"
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "settings.h"
-
-void FlightBindTokens(MODULE_VAR* vars, const GAUGE_TOKEN* ids, int count) {
-  for (int i = 0; i < count; ++i) {
-    vars[i] = MODULE_VAR{};
-    vars[i].id = ids[i];
-    PanelInitializeVar(&vars[i]);
-  }
-}
+#include "shared_systems_block.h"
 
 void FlightOpenKeyClient(int* client) {
   if (BindServiceModule(kServiceModuleMinVersion) != 1) return;
@@ -18,4 +11,11 @@ void FlightOpenKeyClient(int* client) {
   *client = KeyClientOpen(KeyCallbackDrain);
   LoadKeyBindingsNone(kFlightInstrumentsIniFile);
   KeyClientActivate(*client);
+}
+
+SharedSystemsBlock* FlightFindSharedBlock() {
+  MODULE_VAR record = {};
+  char name[] = SHARED_SYSTEMS_BLOCK_NAME;
+  QVX_PANEL_DO(initialize_var_by_name, &record, name);
+  return static_cast<SharedSystemsBlock*>(record.var_ptr);
 }

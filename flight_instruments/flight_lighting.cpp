@@ -1,6 +1,7 @@
 #include "flight_lighting.h"
 
 #include "flight_settings.h"
+#include "gauge_host/element_walk.h"
 #include "host_env.h"
 
 double FlightLampValue(int lights, double powered) {
@@ -13,10 +14,8 @@ double FlightLampValue(int lights, double powered) {
 }
 
 PELEMENT_HEADER FlightGaugeElement(PGAUGEHDR gauge, int index) {
-  if (!gauge || !gauge->elements_list) return nullptr;
-  PELEMENT_HEADER e = gauge->elements_list[0];
-  for (int i = 0; e && i < index; ++i) e = e->next_element ? e->next_element[0] : nullptr;
-  return e;
+  if (!gauge || !gauge->elements_list || index < 0) return nullptr;
+  return FindListElement(gauge->elements_list[0], static_cast<unsigned>(index));
 }
 
 void FlightApplyLighting(const GaugeInstanceRegistry* registry, double lampValue,

@@ -4,7 +4,7 @@
 
 #include "flight_settings.h"
 #include "gyro_slaving.h"
-#include "panel_services.h"
+#include "gauge_host/gauge_kit.h"
 #include "shared_systems_block.h"
 
 namespace {
@@ -21,15 +21,20 @@ enum GyroToken {
   kGsAvailable,
   kTokenCount
 };
-const GAUGE_TOKEN kTokenIds[kTokenCount] = {81, 336, 282, 364, 70, 85, 849, 850, 852};
-
-MODULE_VAR g_vars[kTokenCount];
+TokenVar g_tokens[kTokenCount] = {TOKEN_VAR(Token::PLANE_HEADING_DEGREES_MAGNETIC),
+                                  TOKEN_VAR(Token::SIM_SPEED),
+                                  TOKEN_VAR(Token::PP_HEADING),
+                                  TOKEN_VAR(Token::MASTER_BATTERY),
+                                  TOKEN_VAR(Token::DELTA_HEADING_RATE),
+                                  TOKEN_VAR(Token::GYRO_DRIFT_ERROR),
+                                  TOKEN_VAR(Token::HSI_VERTICAL_NEEDLE),
+                                  TOKEN_VAR(Token::HSI_HORIZONTAL_NEEDLE),
+                                  TOKEN_VAR(Token::HSI_HORIZONTAL_VALID)};
 bool g_bound = false;
 
 FLOAT64 Read(GyroToken t) {
   if (!g_bound) GyroHostVarsBind();
-  PanelLookupVar(&g_vars[t]);
-  return g_vars[t].var_value.n;
+  return ReadToken(&g_tokens[t]);
 }
 
 bool Running() { return GyroIsRunning(Read(kGyro282), Read(kGyro364)); }
@@ -37,11 +42,7 @@ bool Running() { return GyroIsRunning(Read(kGyro282), Read(kGyro364)); }
 }  // namespace
 
 void GyroHostVarsBind() {
-  for (int i = 0; i < kTokenCount; ++i) {
-    g_vars[i] = MODULE_VAR{};
-    g_vars[i].id = kTokenIds[i];
-    PanelInitializeVar(&g_vars[i]);
-  }
+  BindTokens(g_tokens);
   g_bound = true;
 }
 
@@ -64,7 +65,8 @@ void GyroSlavingUpdate(const SharedSystemsBlock* block) {
   in.driftRate = g_flightInstrumentOptions.driftRate;
   const GyroStepResult r = GyroSlavingStep(&g_gyroSlaving, in);
   if (r.sendKeyEvent)
-    PanelSendKeyEvent(kGyroHostAngleEvent, static_cast<UINT32>(static_cast<SINT32>(r.keyValue)));
+    PanelSendKeyEvent(KeyEvent::KEY_GYRO_DRIFT_SET,
+                      static_cast<UINT32>(static_cast<SINT32>(r.keyValue)));
 }
 
 void SlewCompassCard(double step) { GyroSlewCompassCard(&g_gyroSlaving, step, Running()); }

@@ -15,7 +15,6 @@ enum : uint32_t {
   kGyroFastSlavePeriodMs = 60000,
   kGyroFlagPeriodMs = 20000,
   kGyroDeviationSmoothMs = 300,
-  kGyroHostAngleEvent = 66046,  // keeps host token 85 in line with the card error
 };
 
 const double kGyroSlowSlaveRate = 0.05;  // degrees per second
@@ -56,7 +55,7 @@ struct GyroHostInputs {
 };
 
 struct GyroStepResult {
-  int sendKeyEvent;  // 1: send kGyroHostAngleEvent with keyValue
+  int sendKeyEvent;  // 1: send the host's KEY_GYRO_DRIFT_SET with keyValue (token 85 follows)
   int keyValue;
 };
 

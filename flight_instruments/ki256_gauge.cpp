@@ -12,8 +12,6 @@
 #include "instance_registry.h"
 #include "ki256_draw.h"
 #include "ki256_model.h"
-#include "mouse_rows.h"
-#include "panel_services.h"
 #include "raster_state.h"
 #include "settings.h"
 #include "shared_systems_block.h"
@@ -21,48 +19,44 @@
 
 namespace {
 
+// Host tokens, in the order the gauge binds them at connect.
 enum Ki256Token {
   kLights,
-  kAvionics773,
-  kToken79,
-  kToken77,
+  kAvionicsCircuit,
+  kPlaneBank,
+  kPlanePitch,
   kFdOn,
   kFdPitch,
   kFdBank,
   kBank,
   kPitch,
   kDecisionHeight,
-  kAltitudeMetres,
-  kSimRate,
+  kRadioHeight,
+  kSimSpeed,
   kTokenCount
 };
-const GAUGE_TOKEN kTokenIds[kTokenCount] = {10, 773, 79, 77, 792, 793, 794, 80, 78, 615, 614, 336};
+TokenVar g_tokens[kTokenCount] = {TOKEN_VAR(Token::PANEL_LIGHTS),
+                                  TOKEN_VAR(Token::AVIONICS_CIRCUIT_ON),
+                                  TOKEN_VAR(Token::PLANE_BANK_DEGREES),
+                                  TOKEN_VAR(Token::PLANE_PITCH_DEGREES),
+                                  TOKEN_VAR(Token::FLIGHT_DIRECTOR_ACTIVE),
+                                  TOKEN_VAR(Token::FLIGHT_DIRECTOR_PITCH),
+                                  TOKEN_VAR(Token::FLIGHT_DIRECTOR_BANK),
+                                  TOKEN_VAR(Token::ATTITUDE_INDICATOR_BANK_DEGREES),
+                                  TOKEN_VAR(Token::ATTITUDE_INDICATOR_PITCH_DEGREES),
+                                  TOKEN_VAR(Token::DECISION_HEIGHT),
+                                  TOKEN_VAR(Token::RADIO_HEIGHT),
+                                  TOKEN_VAR(Token::SIM_SPEED)};
 const int kFaceElement = 1;
 
 GaugeInstanceRegistry g_instances;
-MODULE_VAR g_vars[kTokenCount];
-bool g_varsBound = false;
+bool g_tokensBound = false;
 SharedSystemsBlock* g_block = nullptr;
 int g_keyClient = 0;
 char g_tooltip[32];
 
-FLOAT64 Read(Ki256Token t) {
-  if (!g_varsBound) return 0.0;
-  PanelLookupVar(&g_vars[t]);
-  return g_vars[t].var_value.n;
-}
-
-void BindVars() {
-  FlightBindTokens(g_vars, kTokenIds, kTokenCount);
-  g_varsBound = true;
-}
-
-SharedSystemsBlock* FindSharedBlock() {
-  MODULE_VAR record = {};
-  char name[] = SHARED_SYSTEMS_BLOCK_NAME;
-  QVX_PANEL_DO(initialize_var_by_name, &record, name);
-  return static_cast<SharedSystemsBlock*>(record.var_ptr);
-}
+// 0.0 until connect has bound the tokens.
+FLOAT64 Read(Ki256Token t) { return g_tokensBound ? ReadToken(&g_tokens[t]) : 0.0; }
 
 void Update() {
   Ki256Inputs in{};
@@ -75,7 +69,7 @@ void Update() {
   in.fdOn = Read(kFdOn);
   in.fdPitch = Read(kFdPitch);
   in.fdBank = Read(kFdBank);
-  in.altitudeMetres = Read(kAltitudeMetres);
+  in.altitudeMetres = Read(kRadioHeight);
   in.decisionHeight = Read(kDecisionHeight);
   Ki256Step(&g_ki256, in);
 }
@@ -131,23 +125,24 @@ void Connect() {
   InitHostVarsB();
   InitHostVarsC();
   InitHostVarsD();
-  BindVars();
+  BindTokens(g_tokens);
+  g_tokensBound = true;
   Ki256Init(&g_ki256);
   FlightOpenKeyClient(&g_keyClient);
   LoadFlightInstrumentSettingsOnce(kGaugeTypeKi256);
-  g_ki256.powered = Read(kAvionics773);
+  g_ki256.powered = Read(kAvionicsCircuit);
   GfxSetClearColor(0, 0);
   GfxInitTables();
   GfxSetDesignSize(500, 475);
   BindRendererFrameBuffer();
   GfxAcquireFrameBuffer();
-  g_block = FindSharedBlock();
+  g_block = FlightFindSharedBlock();
   Ki256SphereImage();
 }
 
 void PreUpdate(PGAUGEHDR gauge) {
   if (!InstanceTakeActive(gauge, &g_instances)) return;
-  Read(kSimRate);  // the simulation rate the gyro model steps with
+  Read(kSimSpeed);  // the simulation rate the gyro model steps with
   Update();
   const double lamp = FlightLampValue(g_ki256.lights, g_ki256.powered);
   FlightApplyLighting(&g_instances, lamp, &kFaceElement, 1);
@@ -160,71 +155,38 @@ void Disconnect() {
   if (BoundServiceModule()) KeyClientClose(&g_keyClient);
 }
 
-FLOAT64 FSAPI DhLampValue(ELEMENT_ICON*) {
-  try {
-    return Ki256LampValue(&g_ki256);
-  } catch (...) {
-    return -1.0;
-  }
+double DhLampValue() { return Ki256LampValue(&g_ki256); }
+double CoverValue() { return g_ki256.cover; }
+
+void FaceMouse(PPIXPOINT, FLAGS32 flags) {
+  if (flags & MOUSE_LEFTSINGLE)
+    QVX_PANEL_DO(panel_window_toggle, g_flightInstrumentOptions.ki256PopupIdent);
+  else if (flags & MOUSE_RIGHTSINGLE)
+    g_ki256.cover = g_ki256.cover == 0.0 ? -1.0 : 0.0;
 }
 
-FLOAT64 FSAPI CoverValue(ELEMENT_ICON*) { return g_ki256.cover; }
-
-BOOL32 FSAPI FaceMouse(PPIXPOINT, FLAGS32 flags) {
-  try {
-    if (flags & MOUSE_LEFTSINGLE)
-      QVX_PANEL_DO(panel_window_toggle, g_flightInstrumentOptions.ki256PopupIdent);
-    else if (flags & MOUSE_RIGHTSINGLE)
-      g_ki256.cover = g_ki256.cover == 0.0 ? -1.0 : 0.0;
-  } catch (...) {
-  }
-  return 0;
+// A left click or the wheel turned down lowers the decision height, a right click or the wheel
+// turned up raises it.
+void DhKnobMouse(PPIXPOINT, FLAGS32 flags) {
+  if (flags & (MOUSE_LEFTSINGLE | MOUSE_WHEEL_DOWN))
+    PanelSendKeyEvent(KeyEvent::KEY_DECISION_HEIGHT_DEC, kKi256DhStep);
+  else if (flags & (MOUSE_RIGHTSINGLE | MOUSE_WHEEL_UP))
+    PanelSendKeyEvent(KeyEvent::KEY_DECISION_HEIGHT_INC, kKi256DhStep);
 }
 
-BOOL32 FSAPI DhKnobMouse(PPIXPOINT, FLAGS32 flags) {
-  try {
-    if (flags & (MOUSE_LEFTSINGLE | MOUSE_WHEEL_DOWN))
-      PanelSendKeyEvent(kKi256DhUpEvent, kKi256DhStep);
-    else if (flags & (MOUSE_RIGHTSINGLE | MOUSE_WHEEL_UP))
-      PanelSendKeyEvent(kKi256DhDownEvent, kKi256DhStep);
-  } catch (...) {
-  }
-  return 0;
+PCSTRINGZ DhTooltip() {
+  std::snprintf(g_tooltip, sizeof g_tooltip, "DH: %.0f", Read(kDecisionHeight));
+  return g_tooltip;
 }
 
-PCSTRINGZ FSAPI DhTooltip(FLOAT64, ID, PCSTRINGZ, PMODULE_VAR, PGAUGEHDR) {
-  try {
-    std::snprintf(g_tooltip, sizeof g_tooltip, "DH: %.0f", Read(kDecisionHeight));
-    return g_tooltip;
-  } catch (...) {
-    return "";
-  }
-}
-
-#define KI256_ICON(id, x, y, next, callback)                                                     \
-  {                                                                                              \
-    ELEMENT_TYPE_ICON, id, {x, y}, {0, 0}, {0, 0}, nullptr, nullptr, next, nullptr,              \
-        IMAGE_USE_TRANSPARENCY, 0, 0, {MODULE_VAR_NONE}, nullptr, ICON_SWITCH_TYPE_SET_CUR_ICON, \
-        0, 1.0, 0, 1, 0, 0, nullptr, nullptr, callback, 0                                        \
-  }
-#define KI256_IMAGE(id, x, y, next, flags) \
-  { ELEMENT_TYPE_STATIC_IMAGE, id, {x, y}, {0, 0}, {0, 0}, nullptr, nullptr, next, nullptr, flags }
-#define KI256_NEXT(e) \
-  { reinterpret_cast<PELEMENT_HEADER>(&e), nullptr }
-
-// Elements in drawing order, each the first child of the one before.
-ELEMENT_ICON g_coverIcon = KI256_ICON(kKi256CoverBitmap, 0, 0, nullptr, CoverValue);
-PELEMENT_HEADER g_lampNext[] = KI256_NEXT(g_coverIcon);
-ELEMENT_ICON g_lampIcon = KI256_ICON(kKi256DhLampBitmap, 30, 91, g_lampNext, DhLampValue);
-PELEMENT_HEADER g_overlayNext[] = KI256_NEXT(g_lampIcon);
-ELEMENT_STATIC_IMAGE g_overlay =
-    KI256_IMAGE(kKi256OverlayBitmap, 0, 0, g_overlayNext, IMAGE_USE_TRANSPARENCY);
-PELEMENT_HEADER g_faceNext[] = KI256_NEXT(g_overlay);
-ELEMENT_STATIC_IMAGE g_face = KI256_IMAGE(kKi256FaceBitmap, 50, 38, g_faceNext,
-                                          IMAGE_USE_TRANSPARENCY | IMAGE_CREATE_DIBSECTION);
-PELEMENT_HEADER g_backgroundNext[] = KI256_NEXT(g_face);
-ELEMENT_STATIC_IMAGE g_background = KI256_IMAGE(kKi256BackgroundBitmap, 0, 0, g_backgroundNext, 0);
-PELEMENT_HEADER g_elements[] = KI256_NEXT(g_background);
+// Elements in drawing order; the face is drawn by the renderer.
+ELEMENT_STATIC_IMAGE g_background = StaticImage(kKi256BackgroundBitmap);
+ELEMENT_STATIC_IMAGE g_face =
+    StaticImage(kKi256FaceBitmap, {50, 38}, IMAGE_USE_TRANSPARENCY | IMAGE_CREATE_DIBSECTION);
+ELEMENT_STATIC_IMAGE g_overlay = StaticImage(kKi256OverlayBitmap, {0, 0}, IMAGE_USE_TRANSPARENCY);
+ELEMENT_ICON g_lampIcon = Icon<DhLampValue>(kKi256DhLampBitmap, {30, 91}, 1);
+ELEMENT_ICON g_coverIcon = Icon<CoverValue>(kKi256CoverBitmap, {0, 0}, 1);
+ElementChain g_elements(g_background, g_face, g_overlay, g_lampIcon, g_coverIcon);
 
 MOUSE_ARG g_dhTooltipArgs[] = {MOUSE_STRING_ARG(DhTooltip), MOUSE_ARG_END};
 
@@ -240,40 +202,37 @@ MOUSERECT g_mouse[] = {
     MOUSE_LIST_END,
 };
 
-void FSAPI Ki256GaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
-  try {
-    switch (service) {
-      case PANEL_SERVICE_CONNECT_TO_WINDOW:
-        Connect();
-        break;
-      case PANEL_SERVICE_PRE_INSTALL:
-        g_background.resource_id = kKi256BackgroundBitmap;
-        g_face.resource_id = kKi256FaceBitmap;
-        g_overlay.resource_id = kKi256OverlayBitmap;
-        g_lampIcon.resource_id = kKi256DhLampBitmap;
-        g_coverIcon.resource_id = kKi256CoverBitmap;
-        InstanceRegister(gauge, &g_instances);
-        FlightSoundSetOpen(reinterpret_cast<HMODULE>(static_cast<uintptr_t>(extra)));
-        break;
-      case PANEL_SERVICE_PRE_UPDATE:
-        PreUpdate(gauge);
-        break;
-      case PANEL_SERVICE_PRE_DRAW:
-        if (g_ki256.cover != 0.0) Draw(gauge);
-        break;
-      case PANEL_SERVICE_PRE_KILL:
-        InstanceUnregister(gauge, &g_instances);
-        break;
-      case PANEL_SERVICE_DISCONNECT:
-        Disconnect();
-        break;
-      default:
-        break;
-    }
-  } catch (...) {
+}  // namespace
+
+void Ki256GaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
+  switch (service) {
+    case PANEL_SERVICE_CONNECT_TO_WINDOW:
+      Connect();
+      break;
+    case PANEL_SERVICE_PRE_INSTALL:
+      g_background.resource_id = kKi256BackgroundBitmap;
+      g_face.resource_id = kKi256FaceBitmap;
+      g_overlay.resource_id = kKi256OverlayBitmap;
+      g_lampIcon.resource_id = kKi256DhLampBitmap;
+      g_coverIcon.resource_id = kKi256CoverBitmap;
+      InstanceRegister(gauge, &g_instances);
+      FlightSoundSetOpen(reinterpret_cast<HMODULE>(static_cast<uintptr_t>(extra)));
+      break;
+    case PANEL_SERVICE_PRE_UPDATE:
+      PreUpdate(gauge);
+      break;
+    case PANEL_SERVICE_PRE_DRAW:
+      if (g_ki256.cover != 0.0) Draw(gauge);
+      break;
+    case PANEL_SERVICE_PRE_KILL:
+      InstanceUnregister(gauge, &g_instances);
+      break;
+    case PANEL_SERVICE_DISCONNECT:
+      Disconnect();
+      break;
+    default:
+      break;
   }
 }
 
-}  // namespace
-
-GAUGEHDR gauge_KI256 = AVIONICS_GAUGE_HEADER("KI256", 500, g_elements, g_mouse, Ki256GaugeCallback);
+GAUGE_HEADER(KI256, 500, g_elements, g_mouse, Ki256GaugeCallback);

@@ -2,7 +2,7 @@
 // command bars and the decision-height lamp and knob.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 enum : unsigned {
   kKi256BackgroundBitmap = 4352,
@@ -10,9 +10,7 @@ enum : unsigned {
   kKi256OverlayBitmap = 4368,
   kKi256DhLampBitmap = 4373,
   kKi256CoverBitmap = 5632,
-  kKi256DhUpEvent = 66322,
-  kKi256DhDownEvent = 66321,
-  kKi256DhStep = 10,
+  kKi256DhStep = 10,  // the value sent with the host's decision-height events
 };
 
 extern GAUGEHDR gauge_KI256;

@@ -31,13 +31,15 @@ struct Ki256State {
 struct Ki256Inputs {
   int blockPresent;
   int avionicsPower;      // the block's word 0
-  double lights;          // token 10
+  double lights;          // token 10 PANEL_LIGHTS
   double bank, pitch;     // the block's getters, else tokens 80 and 78
   double fdOn;            // token 792
   double fdPitch;         // token 793
   double fdBank;          // token 794
-  double altitudeMetres;  // token 614
-  double decisionHeight;  // token 615, feet
+  double altitudeMetres;  // token 614 RADIO_HEIGHT
+  // Token 615 DECISION_HEIGHT as the host gives it (in metres by the host); it is compared
+  // with the altitude in feet, as the instrument has always done.
+  double decisionHeight;
 };
 
 extern Ki256State g_ki256;

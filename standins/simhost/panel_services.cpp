@@ -236,6 +236,7 @@ void FSAPI InitializeVarByName(PMODULE_VAR var, PSTRINGZ name) {
     auto it = name ? h.registered.find(name) : h.registered.end();
     var->var_old = var->var_value;
     var->var_value = UNIVERSAL_VAR{};
+    h.Event("var by name " + Str(name) + (it == h.registered.end() ? ": not registered" : ""));
     if (it == h.registered.end()) {
       var->var_ptr = nullptr;
       var->var_type = VAR_TYPE_NONE;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "host_fixture.h"
 #include "panel_elements.h"
@@ -123,6 +124,18 @@ TEST_F(Ka51InHost, APressWithoutReleaseSpringsBackAfterOneSecond) {
   Sleep(600);
   host.Frame();
   EXPECT_EQ(1, Icon(2));
+}
+
+TEST_F(Ka51InHost, ConnectLooksUpTheSharedSystemsBlockByName) {
+  std::vector<std::string> lookups;
+  host.SetEventSink([&](const std::string& line) {
+    if (line.rfind("var by name ", 0) == 0) lookups.push_back(line);
+  });
+  Start();
+  const std::vector<std::string> expected = {
+      "var by name 11B84D96-90E6-45ce-9F1D-9A1C4E41041E: not registered"};
+  EXPECT_EQ(expected, lookups);
+  host.SetEventSink(nullptr);
 }
 
 TEST_F(Ka51InHost, VerticalLayoutStacksTheSwitchesAndInvertsTheMeterAlongX) {
