@@ -7,19 +7,15 @@
 #include "frame/gauge_frame.h"
 #include "frame/gauge_list.h"
 
-#define PLACEHOLDER_GAUGE(NAME, SIZE_MM)                                                        \
-  namespace {                                                                                   \
-  namespace placeholder_##NAME {                                                                \
-    char name[] = #NAME;                                                                        \
-    ELEMENT_STATIC_IMAGE image =                                                                \
-        CVT64SYS_STATIC_IMAGE(kPlaceholderBitmap, 0, 0, nullptr, &gauge_##NAME, 0);             \
-    PELEMENT_HEADER elements = reinterpret_cast<PELEMENT_HEADER>(&image);                       \
-    MOUSERECT mouse[] = {MOUSE_PARENT_ROW(0, 0, 0, 0), MOUSE_LIST_END};                         \
-  }                                                                                             \
-  }                                                                                             \
-  GAUGEHDR gauge_##NAME =                                                                       \
-      CVT64SYS_GAUGE_HEADER(placeholder_##NAME::name, &placeholder_##NAME::elements, (SIZE_MM), \
-                            placeholder_##NAME::mouse, nullptr);
+#define PLACEHOLDER_GAUGE(NAME, SIZE_MM)                                \
+  namespace {                                                           \
+  namespace placeholder_##NAME {                                        \
+    ELEMENT_STATIC_IMAGE image = StaticImage(kPlaceholderBitmap);       \
+    ElementChain elements(image);                                       \
+    MOUSERECT mouse[] = {MOUSE_PARENT_ROW(0, 0, 0, 0), MOUSE_LIST_END}; \
+  }                                                                     \
+  }                                                                     \
+  GAUGE_HEADER(NAME, SIZE_MM, placeholder_##NAME::elements, placeholder_##NAME::mouse, nullptr);
 
 // Flight instruments (gauges/flight_instruments.cpp).
 PLACEHOLDER_GAUGE(ASI, 243)

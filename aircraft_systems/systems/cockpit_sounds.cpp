@@ -1,5 +1,6 @@
 #include "systems/cockpit_sounds.h"
 
+#include "gauge_host/host_tokens.h"
 #include "gauge_host/token_var.h"
 #include "systems/shared_systems_block.h"
 #include "systems/switch_mirroring.h"
@@ -43,7 +44,7 @@ const SoundRow kRows[kCockpitSoundCount] = {
 // A pump sound at this volume is in effect silent.
 const int kPumpQuiet = -4000;
 
-TokenVar g_electricalPower = TOKEN_VAR(769);
+TokenVar g_electricalPower = TOKEN_VAR(Token::GENERAL_PANEL_CIRCUIT_ON);
 
 bool AnyLoaded() {
   for (const SoundRow& row : kRows)

@@ -7,6 +7,7 @@
 #include "frame/host_process.h"
 #include "panel_services.h"
 #include "portable/named_vars.h"
+#include "gauge_host/host_tokens.h"
 #include "gauge_host/token_var.h"
 #include "systems/cockpit_sounds.h"
 #include "systems/options_file.h"
@@ -28,32 +29,36 @@ const char kReloadText[] =
     "not display properly.\n\n";
 
 // Key events, as the matching panel switches send them.
-const ID32 kIgnition1Off = 0x10187;
-const ID32 kIgnition2Off = 0x1018D;
-const ID32 kColdDarkEvents[] = {kIgnition1Off, kIgnition2Off, 0x100A1, 0x100ED, 0x100E7};
-const ID32 kAlternator1 = 0x1033B;
-const ID32 kAlternator2 = 0x1033C;
-const ID32 kBattery = 0x102C1;
-const ID32 kAvionicsMaster = 0x102F5;
-const ID32 kParkingBrake = 0x100D8;
-const ID32 kAirConditioning = 0x10349;  // what SWAC sends
-const ID32 kKfc225Event = 0x102F0;      // one of the events KFC225 sends
-const ID32 kLeverSet = 0x100FA;
+const ID32 kIgnition1Off = KeyEvent::KEY_MAGNETO1_OFF;
+const ID32 kIgnition2Off = KeyEvent::KEY_MAGNETO2_OFF;
+const ID32 kColdDarkEvents[] = {kIgnition1Off, kIgnition2Off, KeyEvent::KEY_THROTTLE_SET,
+                                KeyEvent::KEY_MIXTURE_SET, KeyEvent::KEY_PROP_PITCH_SET};
+const ID32 kAlternator1 = KeyEvent::KEY_TOGGLE_ALTERNATOR1;
+const ID32 kAlternator2 = KeyEvent::KEY_TOGGLE_ALTERNATOR2;
+const ID32 kBattery = KeyEvent::KEY_TOGGLE_MASTER_BATTERY;
+const ID32 kAvionicsMaster = KeyEvent::KEY_TOGGLE_AVIONICS_MASTER;
+const ID32 kParkingBrake = KeyEvent::KEY_PARKING_BRAKES;
+const ID32 kAirConditioning =
+    AircraftKey::TOGGLE_RECOGNITION_LIGHTS_AS_AIR_CONDITIONING;  // as SWAC
+const ID32 kKfc225Event = KeyEvent::KEY_TOGGLE_FLIGHT_DIRECTOR;  // one of the events KFC225 sends
+const ID32 kLeverSet = KeyEvent::KEY_SPOILERS_SET;
 
 const double kLeverScale = 16383.0;
 
-TokenVar g_clockSecond = TOKEN_VAR(5);
-TokenVar g_ignition[2] = {TOKEN_VAR(132), TOKEN_VAR(167)};
-TokenVar g_parkingBrake = TOKEN_VAR(323);
-TokenVar g_lever = TOKEN_VAR(325);
-TokenVar g_cowlFlap1 = TOKEN_VAR(395);
-TokenVar g_battery = TOKEN_VAR(364);
-TokenVar g_alternator[2] = {TOKEN_VAR(565), TOKEN_VAR(575)};
-TokenVar g_avionicsMaster = TOKEN_VAR(740);
-TokenVar g_heightAboveGround = TOKEN_VAR(614);
-TokenVar g_loadToken622 = TOKEN_VAR(622);
-TokenVar g_loadToken792 = TOKEN_VAR(792);
-TokenVar g_groundSpeed = TOKEN_VAR(832);
+TokenVar g_clockSecond = TOKEN_VAR(Token::CLOCK_SECOND);
+TokenVar g_ignition[2] = {TOKEN_VAR(Token::ENGINE1_STARTER_SWITCH_POS),
+                          TOKEN_VAR(Token::ENGINE2_STARTER_SWITCH_POS)};
+TokenVar g_parkingBrake = TOKEN_VAR(Token::PARKING_BRAKE_POS);
+TokenVar g_lever = TOKEN_VAR(Token::SPOILERS_HANDLE_POS);
+TokenVar g_cowlFlap1 = TOKEN_VAR(Token::RECIP_ENGINE1_COWL_FLAP_POS);
+TokenVar g_battery = TOKEN_VAR(Token::MASTER_BATTERY);
+TokenVar g_alternator[2] = {TOKEN_VAR(Token::GENERAL_ENGINE1_GENERATOR_SWITCH),
+                            TOKEN_VAR(Token::GENERAL_ENGINE2_GENERATOR_SWITCH)};
+TokenVar g_avionicsMaster = TOKEN_VAR(Token::AVIONICS_MASTER_SWITCH);
+TokenVar g_heightAboveGround = TOKEN_VAR(Token::RADIO_HEIGHT);
+TokenVar g_airConditioning = TOKEN_VAR(AircraftToken::RECOGNITION_LIGHTS_AS_AIR_CONDITIONING);
+TokenVar g_loadToken792 = TOKEN_VAR(Token::FLIGHT_DIRECTOR_ACTIVE);
+TokenVar g_groundSpeed = TOKEN_VAR(Token::GPS_GROUND_SPEED);
 
 const char* const kPreflightItems[] = {"CVR22_cowling", "CVR22_fuelcaps", "CVR22_fuelsump",
                                        "CVR22_tiedown", "CVR22_pilot"};
@@ -69,18 +74,10 @@ bool WindowVisible(UINT32 ident) {
 
 void SendKey(ID32 id, UINT32 value = 0) { PanelSendKeyEvent(id, value); }
 
-// Truncated towards zero without the undefined conversion of values outside the int32 range.
-SINT32 Truncate(FLOAT64 value) {
-  if (value != value) return 0;
-  if (value <= -2147483648.0) return INT32_MIN;
-  if (value >= 2147483647.0) return INT32_MAX;
-  return static_cast<SINT32>(value);
-}
-
 // Ignition switches are integer tokens: non-zero is on.
 bool IgnitionOn(int engine) {
   ReadToken(&g_ignition[engine]);
-  return ModuleVarInt(g_ignition[engine].record) != 0;
+  return TokenInt(g_ignition[engine].record) != 0;
 }
 
 void IgnitionOffWhereOn() {
@@ -120,7 +117,7 @@ void ReadModelOptions() {
 }  // namespace
 
 UINT32 SecondDeadline(FLOAT64 second, UINT32 n) {
-  const SINT32 s = Truncate(second);
+  const SINT32 s = TruncateToInt32(second);
   const UINT32 base = (s < 0 || s > 59) ? 0u : UINT32(s);
   const UINT32 sum = base + n % 60;
   return sum > 59 ? sum - 60 : sum;
@@ -136,7 +133,7 @@ void LoadAircraftOptions(UINT32 resourceModule) {
   ReselectWarning();
   LoadCockpitSounds(resourceModule);
   ReadModelOptions();
-  if (ReadToken(&g_loadToken622) != 1.0) SendKey(kAirConditioning);
+  if (ReadToken(&g_airConditioning) != 1.0) SendKey(kAirConditioning);
   TakeHostSwitchSnapshot();
   LeverFollow();
   g_panelInitialised = 1;
@@ -194,7 +191,7 @@ void BlinkPulse() {
 
 void LeverFollow() {
   const FLOAT64 target = ReadToken(&g_cowlFlap1) * kLeverScale;
-  if (ReadToken(&g_lever) != target) SendKey(kLeverSet, UINT32(Truncate(target)));
+  if (ReadToken(&g_lever) != target) SendKey(kLeverSet, UINT32(TruncateToInt32(target)));
 }
 
 void PreflightInterlocks() {

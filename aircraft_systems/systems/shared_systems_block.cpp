@@ -1,6 +1,7 @@
 #include "systems/shared_systems_block.h"
 
 #include "panel_services.h"
+#include "gauge_host/host_tokens.h"
 #include "gauge_host/token_var.h"
 #include "systems/switch_mirroring.h"
 
@@ -11,17 +12,17 @@ namespace {
 // The host's registration services take a writable name.
 char g_blockName[] = SHARED_SYSTEMS_BLOCK_NAME;
 
-TokenVar g_avionicsMaster = TOKEN_VAR(773);
-TokenVar g_indicatedAltitude = TOKEN_VAR(74);
-TokenVar g_altitudeMeters = TOKEN_VAR(829);
-TokenVar g_longitude = TOKEN_VAR(72);
-TokenVar g_latitude = TOKEN_VAR(71);
-TokenVar g_bank = TOKEN_VAR(80);
-TokenVar g_pitch = TOKEN_VAR(78);
-TokenVar g_heading = TOKEN_VAR(81);
+TokenVar g_avionicsCircuit = TOKEN_VAR(Token::AVIONICS_CIRCUIT_ON);
+TokenVar g_indicatedAltitude = TOKEN_VAR(Token::ALT_FROM_BAROMETRIC_PRESSURE);
+TokenVar g_altitudeMeters = TOKEN_VAR(Token::GPS_POSITION_ALT);
+TokenVar g_longitude = TOKEN_VAR(Token::PLANE_LONGITUDE);
+TokenVar g_latitude = TOKEN_VAR(Token::PLANE_LATITUDE);
+TokenVar g_bank = TOKEN_VAR(Token::ATTITUDE_INDICATOR_BANK_DEGREES);
+TokenVar g_pitch = TOKEN_VAR(Token::ATTITUDE_INDICATOR_PITCH_DEGREES);
+TokenVar g_heading = TOKEN_VAR(Token::PLANE_HEADING_DEGREES_MAGNETIC);
 
 // "On" is exactly 1.0: 0.999 and 2.0 are both off.
-SINT32 AvionicsPowered() { return ReadToken(&g_avionicsMaster) == 1.0 ? 1 : 0; }
+SINT32 AvionicsPowered() { return ReadToken(&g_avionicsCircuit) == 1.0 ? 1 : 0; }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ struct WaveSound;  // a loaded cockpit sound (cockpit_sounds.h); null until load
 typedef FLOAT64(FSAPI* SharedBlockGetter)(void);
 
 struct SharedSystemsBlock {
-  SINT32 avionicsPower;                    // 0: 1 while token 773 reads exactly 1.0
+  SINT32 avionicsPower;                    // 0: 1 while token 773 AVIONICS_CIRCUIT_ON reads 1.0
   SINT32 present;                          // 1: 1 once published
   SharedBlockGetter getIndicatedAltitude;  // 2: token 74, feet
   SharedBlockGetter getAltitudeMeters;     // 3: token 829, metres

@@ -5,6 +5,7 @@
 
 #include "panel_services.h"
 #include "portable/named_vars.h"
+#include "gauge_host/host_tokens.h"
 #include "gauge_host/token_var.h"
 #include "systems/cockpit_sounds.h"
 #include "systems/shared_systems_block.h"
@@ -81,13 +82,14 @@ const Watched kWatched[] = {
      &C.annunciatorTest},
 };
 
-const ID32 kTogglePanelLights = 0x100D6;
+const ID32 kTogglePanelLights = KeyEvent::KEY_PANEL_LIGHTS_TOGGLE;
 
-TokenVar g_panelLights = TOKEN_VAR(10);
-TokenVar g_battery = TOKEN_VAR(364);
-TokenVar g_parkingBrake = TOKEN_VAR(323);
-TokenVar g_standbyVacuum = TOKEN_VAR(778);
-TokenVar g_fuelPump[2] = {TOKEN_VAR(891), TOKEN_VAR(892)};
+TokenVar g_panelLights = TOKEN_VAR(Token::PANEL_LIGHTS);
+TokenVar g_battery = TOKEN_VAR(Token::MASTER_BATTERY);
+TokenVar g_parkingBrake = TOKEN_VAR(Token::PARKING_BRAKE_POS);
+TokenVar g_standbyVacuum = TOKEN_VAR(Token::STANDBY_VACUUM_CIRCUIT_ON);
+TokenVar g_fuelPump[2] = {TOKEN_VAR(Token::ENGINE1_FUEL_PUMP_ON),
+                          TOKEN_VAR(Token::ENGINE2_FUEL_PUMP_ON)};
 
 struct Clicked {
   TokenVar token;
@@ -96,26 +98,23 @@ struct Clicked {
 
 // Step 3 of the host clicks, in order.
 Clicked g_clicked[] = {
-    {TOKEN_VAR(565), &H.alternator[0]},  {TOKEN_VAR(575), &H.alternator[1]},
-    {TOKEN_VAR(740), &H.avionicsMaster}, {TOKEN_VAR(788), &H.propSync},
-    {TOKEN_VAR(13), &H.pitotHeat},       {TOKEN_VAR(11), &H.strobeLights},
-    {TOKEN_VAR(368), &H.beacon},         {TOKEN_VAR(619), &H.navLights},
-    {TOKEN_VAR(369), &H.taxiLight},      {TOKEN_VAR(15), &H.iceLight},
-    {TOKEN_VAR(14), &H.landingLights},
+    {TOKEN_VAR(Token::GENERAL_ENGINE1_GENERATOR_SWITCH), &H.alternator[0]},
+    {TOKEN_VAR(Token::GENERAL_ENGINE2_GENERATOR_SWITCH), &H.alternator[1]},
+    {TOKEN_VAR(Token::AVIONICS_MASTER_SWITCH), &H.avionicsMaster},
+    {TOKEN_VAR(Token::PROPSYNC_ACTIVE), &H.propSync},
+    {TOKEN_VAR(Token::PITOT_HEAT), &H.pitotHeat},
+    {TOKEN_VAR(Token::STROBE_LIGHTS), &H.strobeLights},
+    {TOKEN_VAR(Token::BEACON_LIGHTS), &H.beacon},
+    {TOKEN_VAR(Token::NAV_LIGHTS), &H.navLights},
+    {TOKEN_VAR(Token::TAXI_LIGHTS), &H.taxiLight},
+    {TOKEN_VAR(AircraftToken::SMOKE_ENABLE_AS_ICE_LIGHT), &H.iceLight},
+    {TOKEN_VAR(Token::LANDING_LIGHTS), &H.landingLights},
 };
 
 void PlayOnce(WaveSound* sound) { WavePlayerPlay(sound, kWavePlayOnce); }
 
 void ToggleFlag(SINT32* flag) { *flag = *flag == 1 ? 0 : 1; }
 void ToggleControl(FLOAT64* control) { *control = *control == 1.0 ? 0.0 : 1.0; }
-
-// The parking-brake token as an integer, truncated towards zero without the undefined
-// conversion of values outside the int32 range (NaN reads 0).
-SINT32 TruncateToInt(FLOAT64 value) {
-  if (!(value > -2147483648.0)) return value != value ? 0 : INT32_MIN;
-  if (!(value < 2147483648.0)) return INT32_MAX;
-  return static_cast<SINT32>(value);
-}
 
 // Panel lights switched by the host's own controls: the variable follows without a click.
 void FollowPanelLights() {
@@ -172,7 +171,7 @@ void TakeHostSwitchSnapshot() {
   for (Clicked& c : g_clicked) *c.last = ReadToken(&c.token);
   H.standbyVacuum = ReadToken(&g_standbyVacuum);
   for (int i = 0; i < 2; ++i) H.fuelPump[i] = ReadToken(&g_fuelPump[i]);
-  H.parkingBrake = TruncateToInt(ReadToken(&g_parkingBrake));
+  H.parkingBrake = TruncateToInt32(ReadToken(&g_parkingBrake));
 }
 
 void SyncSwitchMirrors() {
@@ -198,7 +197,7 @@ void HostSwitchClicks() {
 
   // Compared as the integer it is stored as, so a fractional reading does not sound every
   // update.
-  const SINT32 brake = TruncateToInt(ReadToken(&g_parkingBrake));
+  const SINT32 brake = TruncateToInt32(ReadToken(&g_parkingBrake));
   if (brake != H.parkingBrake) {
     H.parkingBrake = brake;
     PlayOnce(g_cockpitSounds.heatControlSound);

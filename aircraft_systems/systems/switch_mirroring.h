@@ -42,14 +42,14 @@ struct PositionMemory {
 struct HostSwitchSnapshot {
   FLOAT64 battery;         // 364
   FLOAT64 alternator[2];   // 565, 575
-  FLOAT64 avionicsMaster;  // 740
+  FLOAT64 avionicsMaster;  // 740 AVIONICS_MASTER_SWITCH
   FLOAT64 propSync;        // 788
   FLOAT64 pitotHeat;       // 13
   FLOAT64 strobeLights;    // 11
   FLOAT64 beacon;          // 368
   FLOAT64 navLights;       // 619
   FLOAT64 taxiLight;       // 369
-  FLOAT64 iceLight;        // 15
+  FLOAT64 iceLight;        // 15, the host's SMOKE_ENABLE
   FLOAT64 landingLights;   // 14
   FLOAT64 standbyVacuum;   // 778
   FLOAT64 fuelPump[2];     // 891, 892

@@ -34,30 +34,25 @@ void CloseSubPanels() {
     if (WindowVisible(ident)) QVX_PANEL_CALL(panel_window_close_ident, 0, ident);
 }
 
-void FSAPI SystemsCore(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
-  // Nothing here throws; the guard keeps it so for whatever the steps grow into, since an
-  // exception must never unwind into the host.
-  try {
-    switch (service) {
-      case PANEL_SERVICE_PRE_INSTALL:
-        LoadAircraftOptions(extra);
-        break;
-      case PANEL_SERVICE_PRE_UPDATE:
-        SystemsPreUpdate();
-        break;
-      case PANEL_SERVICE_PRE_DRAW:
-        CloseSubPanels();
-        break;
-      case PANEL_SERVICE_PRE_KILL:
-        UnpublishSharedBlock();
-        ReleaseCockpitSounds();
-        break;
-      case PANEL_SERVICE_CONNECT_TO_WINDOW:
-        PublishSharedBlock();
-        break;
-      default:
-        break;
-    }
-  } catch (...) {
+void SystemsCore(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
+  switch (service) {
+    case PANEL_SERVICE_PRE_INSTALL:
+      LoadAircraftOptions(extra);
+      break;
+    case PANEL_SERVICE_PRE_UPDATE:
+      SystemsPreUpdate();
+      break;
+    case PANEL_SERVICE_PRE_DRAW:
+      CloseSubPanels();
+      break;
+    case PANEL_SERVICE_PRE_KILL:
+      UnpublishSharedBlock();
+      ReleaseCockpitSounds();
+      break;
+    case PANEL_SERVICE_CONNECT_TO_WINDOW:
+      PublishSharedBlock();
+      break;
+    default:
+      break;
   }
 }

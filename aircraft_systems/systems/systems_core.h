@@ -2,11 +2,12 @@
 // host makes to that (invisible) gauge.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 // Acts on pre-install (2), pre-update (6), pre-draw (10), pre-kill (12) and connect (14);
 // every other service code is ignored.
-void FSAPI SystemsCore(PGAUGEHDR gauge, SINT32 service, UINT32 extra);
+// (KEYBOARD's header hands the host its guarded adapter, gauge_kit.h.)
+void SystemsCore(PGAUGEHDR gauge, SINT32 service, UINT32 extra);
 
 // The KEYBOARD pre-update steps, in order.
 void SystemsPreUpdate();

@@ -7,13 +7,6 @@
 
 #include "gauge_host/gauge_kit.h"
 
-// Kept until the KI256 and KA51 headers use GAUGE_HEADER.
-#define AVIONICS_GAUGE_HEADER(name, sizeXmm, elements, mouseRects, callback)                    \
-  {                                                                                             \
-    GAUGE_HEADER_VERSION_FS800, const_cast<char*>(name), elements, GaugeQuery, GaugeInstall,    \
-        GaugeInitialize, GaugeUpdate, GaugeGenerate, GaugeDraw, GaugeKill, nullptr, sizeXmm, 0, \
-        0.0f, 0.0f, nullptr, nullptr, {0, 0}, nullptr, mouseRects, callback                     \
-  }
 
 // The framework's own gauge: a button that closes the panel window named by its parameter.
 extern GAUGEHDR gauge_WICL;
