@@ -43,13 +43,6 @@ char g_headingText[24];
 
 FLOAT64 Read(Ki525Token t) { return ReadToken(&g_tokens[t]); }
 
-SharedSystemsBlock* FindSharedBlock() {
-  MODULE_VAR record = {};
-  char name[] = SHARED_SYSTEMS_BLOCK_NAME;
-  QVX_PANEL_DO(initialize_var_by_name, &record, name);
-  return static_cast<SharedSystemsBlock*>(record.var_ptr);
-}
-
 void Connect() {
   InstanceRegistryReset(&g_instances);
   SetMasterVolume(100.0);
@@ -71,7 +64,7 @@ void Connect() {
   GfxSetDesignSize(500, 475);
   BindRendererFrameBuffer();
   GfxAcquireFrameBuffer();
-  g_block = FindSharedBlock();
+  g_block = FlightFindSharedBlock();
   Ki525BuildImages();
 }
 
