@@ -113,8 +113,7 @@ BOOL CWnd::Attach(HWND hwnd) {
   if (!hwnd || m_hWnd || FromHandlePermanent(hwnd)) return FALSE;
   m_hWnd = hwnd;
   mapped_ = true;
-  PermanentMap()[hwnd] = this;
-  // A temporary of the same window would now shadow nothing: drop it at the next idle time.
+  PermanentMap()[hwnd] = this;  // FromHandle answers this object from now on, not a temporary
   return TRUE;
 }
 

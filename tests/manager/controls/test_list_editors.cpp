@@ -10,13 +10,16 @@ namespace {
 class TestEditor : public CWnd {
  public:
   LRESULT wantFocusAnswer = 0;
+  int pastes = 0;
 
  protected:
   afx_msg LRESULT OnWantFocus(WPARAM, LPARAM) { return wantFocusAnswer; }
+  afx_msg void OnPaste() { ++pastes; }
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(TestEditor, CWnd)
 ON_REGISTERED_MESSAGE(WM_KVL_WANTFOCUS, OnWantFocus)
+ON_COMMAND(0xE125, OnPaste)  // the framework's Edit > Paste command
 END_MESSAGE_MAP()
 
 // Follows the kinds' common show sequence: create once, announce, load, move, show.
@@ -145,4 +148,15 @@ TEST_F(EditorTest, TabGoesToTheEditorOnlyWhenItWantsIt) {
   ::SetKeyboardState(tabDown);
   EXPECT_EQ(List()->SendMessage(WM_GETDLGCODE), 0);
   ::SetKeyboardState(keys);
+}
+
+TEST_F(EditorTest, CommandsGoThroughTheControlAndTheListToTheShownEditor) {
+  ctrl->SendMessage(WM_COMMAND, MAKEWPARAM(0xE125, 0), 0);
+  EXPECT_EQ(edit->feel->Editor(), nullptr);  // no editor yet: nobody takes it
+  ctrl->SelectItem(rows[0]);
+  ctrl->SendMessage(WM_COMMAND, MAKEWPARAM(0xE125, 0), 0);
+  EXPECT_EQ(edit->feel->Editor()->pastes, 1);
+  ctrl->SelectItem(plain);  // hidden editors take no commands
+  ctrl->SendMessage(WM_COMMAND, MAKEWPARAM(0xE125, 0), 0);
+  EXPECT_EQ(edit->feel->Editor()->pastes, 1);
 }

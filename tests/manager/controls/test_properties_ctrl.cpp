@@ -6,6 +6,7 @@
 #include "ControlFixture.h"
 #include "ControlGlobals.h"
 #include "ItemKinds.h"
+#include "ColorShading.h"
 #include "PropertyLook.h"
 #include "RegisteredMessages.h"
 
@@ -386,4 +387,62 @@ TEST_F(ControlTest, TheHelpPaneShowsTheSelectedRowsNameAndHelp) {
   const int nameHeight = List()->GetLineHeight() - 4;
   EXPECT_GT(inked(pane.top + 8, pane.top + 8 + nameHeight), 0);
   EXPECT_GT(inked(pane.top + 8 + nameHeight + 3, pane.bottom), 0);
+}
+
+TEST_F(ControlTest, ACompositeRowShowsItsChildrensTextsJoined) {
+  CString size, parts[3] = {"640", "480", "32"};
+  ItemIterator cat, row, child;
+  ctrl->AddCategory(&cat, 1, "C");
+  ctrl->AddProperty(&row, &cat, 2, "Size", TagCString, &size, nullptr);
+  for (int i = 0; i < 3; ++i)
+    ctrl->AddProperty(&child, &row, 3 + i, "Part", TagCString, &parts[i], nullptr);
+  EXPECT_STREQ(size, "640; 480; 32");
+  ctrl->Clear();
+  row.GetItem()->GetValue()->SetText("800;600");  // split into the children, then rejoined
+  EXPECT_STREQ(parts[0], "800");
+  EXPECT_STREQ(parts[1], "600");
+  EXPECT_STREQ(parts[2], "32");
+  EXPECT_STREQ(size, "800; 600; 32");
+  parts[2] = "16";  // an editor changed a child and says so
+  ItemIterator last = child;
+  List()->SendMessage(WM_PROPERTY_CHANGED, reinterpret_cast<WPARAM>(&last), 0);
+  EXPECT_STREQ(size, "800; 600; 16");
+  EXPECT_EQ(ctrl->events, Strings{"changed"});
+}
+
+TEST_F(ControlTest, TheColouredLookFramesTheListInsideItsWindow) {
+  CRect before;
+  List()->GetClientRect(&before);
+  ctrl->SetLook(new ColoredPropertyLook);
+  CRect after, window;
+  List()->GetClientRect(&after);
+  List()->GetWindowRect(&window);
+  EXPECT_EQ(after.Width(), before.Width() - 2);
+  EXPECT_EQ(after.Height(), before.Height() - 2);
+  ctrl->SetCategoryColor(RGB(200, 100, 50), true);
+  List()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  HDC dc = ::GetWindowDC(List()->m_hWnd);
+  const COLORREF frame = ::GetPixel(dc, window.Width() / 2, 0);
+  ::ReleaseDC(List()->m_hWnd, dc);
+  EXPECT_EQ(frame, ShadeColor(RGB(200, 100, 50), 128));
+}
+
+TEST_F(ControlTest, ClassicExpandGlyphsAreABoxWithAMinusAndAPlusWhenCollapsed) {
+  ItemIterator cat, row;
+  ctrl->AddCategory(&cat, 1, "C");
+  ctrl->AddProperty(&row, &cat, 2, "P", TagCString, nullptr, nullptr);
+  const CRect r = Row(cat);
+  const RECT box = ExpandGlyphBox(r, 0, 16);
+  const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+  const uint32_t ink = Rgb(::GetSysColor(COLOR_WINDOWTEXT));
+  Repaint();
+  simhost::Raster open = Capture(List());
+  EXPECT_EQ(open.at(box.left, box.top), ink);  // the frame
+  EXPECT_EQ(open.at(cx + 2, cy), ink);         // the minus
+  EXPECT_NE(open.at(cx, cy - 2), ink);         // no bar while expanded
+  ctrl->GetListWnd()->Expand(cat, false);
+  Repaint();
+  simhost::Raster closed = Capture(List());
+  EXPECT_EQ(closed.at(cx, cy - 2), ink);
+  EXPECT_EQ(closed.at(cx, cy + 2), ink);
 }
