@@ -1,5 +1,6 @@
 // D3DX 8 meshes: the mesh and buffer objects, materials as .x files give them, and the .x
-// loaders. Only the text form of .x files is read (see mesh/XFile.h).
+// loaders. The text and binary forms of .x files are read, not the compressed ones (see
+// mesh/XFile.h).
 #pragma once
 
 #include <windows.h>

@@ -1,7 +1,8 @@
 #include "XFile.h"
 
+#include "XLexer.h"
+
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -21,81 +22,9 @@ struct XObject {
   std::vector<XObject> children;
 };
 
-enum class Tok { kEnd, kOpen, kClose, kName, kNumber, kString, kGuid, kError };
-
-class Lexer {
- public:
-  Lexer(const char* p, const char* end) : p_(p), end_(end) {}
-
-  Tok Next() {
-    Skip();
-    text_.clear();
-    if (p_ >= end_) return Tok::kEnd;
-    char c = *p_;
-    if (c == '{') return ++p_, Tok::kOpen;
-    if (c == '}') return ++p_, Tok::kClose;
-    if (c == '"') {
-      for (++p_; p_ < end_ && *p_ != '"'; ++p_) {
-        if (*p_ == '\n') return Tok::kError;
-        text_ += *p_;
-      }
-      if (p_ >= end_) return Tok::kError;
-      ++p_;
-      return Tok::kString;
-    }
-    if (c == '<') {
-      while (p_ < end_ && *p_ != '>') text_ += *p_++;
-      if (p_ >= end_) return Tok::kError;
-      ++p_;
-      return Tok::kGuid;
-    }
-    if (c == '-' || c == '+' || c == '.' || (c >= '0' && c <= '9')) {
-      while (p_ < end_ && (std::strchr("+-.eE#", *p_) || IsAlnum(*p_))) text_ += *p_++;
-      char* stop = nullptr;
-      number_ = std::strtod(text_.c_str(), &stop);
-      if (stop != text_.c_str() + text_.size() || !std::isfinite(number_)) return Tok::kError;
-      return Tok::kNumber;
-    }
-    if (IsAlnum(c) || c == '_') {
-      while (p_ < end_ && (IsAlnum(*p_) || *p_ == '_' || *p_ == '-' || *p_ == '.')) text_ += *p_++;
-      return Tok::kName;
-    }
-    return Tok::kError;
-  }
-
-  const std::string& text() const { return text_; }
-  double number() const { return number_; }
-  int line() const { return line_; }
-
- private:
-  static bool IsAlnum(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  }
-  // Blanks, the separators , and ; (the counts say where lists end) and comments.
-  void Skip() {
-    while (p_ < end_) {
-      char c = *p_;
-      if (c == '\n') ++line_;
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == ';') {
-        ++p_;
-      } else if (c == '#' || (c == '/' && p_ + 1 < end_ && p_[1] == '/')) {
-        while (p_ < end_ && *p_ != '\n') ++p_;
-      } else {
-        break;
-      }
-    }
-  }
-
-  const char* p_;
-  const char* end_;
-  std::string text_;
-  double number_ = 0;
-  int line_ = 1;
-};
-
 class Parser {
  public:
-  Parser(const char* p, const char* end) : lex_(p, end) {}
+  explicit Parser(XLexer& lexer) : lex_(lexer) {}
 
   bool ReadFile(std::vector<XObject>& objects) {
     for (;;) {
@@ -115,18 +44,13 @@ class Parser {
 
  private:
   bool Fail(const char* expected) {
-    message = "line " + std::to_string(lex_.line()) + ": expected " + expected;
+    message = lex_.Where() + ": expected " + expected;
     return false;
   }
 
   bool SkipTemplate() {
     if (lex_.Next() != Tok::kName || lex_.Next() != Tok::kOpen) return Fail("a template name");
-    for (int depth = 1; depth > 0;) {
-      Tok t = lex_.Next();
-      if (t == Tok::kEnd || t == Tok::kError) return Fail("the end of the template");
-      if (t == Tok::kOpen) ++depth;
-      if (t == Tok::kClose) --depth;
-    }
+    if (!lex_.SkipBlock()) return Fail("the end of the template");
     return true;
   }
 
@@ -171,7 +95,7 @@ class Parser {
     }
   }
 
-  Lexer lex_;
+  XLexer& lex_;
 };
 
 // Row-vector 4x4 transform, as .x files and Direct3D store them.
@@ -408,10 +332,19 @@ XStatus ParseXFile(const uint8_t* data, size_t size, XMeshData& out, std::string
   std::string format(reinterpret_cast<const char*>(data + 8), 4);
   if (version != "0302" && version != "0303")
     return fail(XStatus::kUnsupported, "version " + version);
-  if (format != "txt ") return fail(XStatus::kUnsupported, "format '" + format + "'");
-
-  const char* text = reinterpret_cast<const char*>(data);
-  Parser parser(text + 16, text + size);
+  std::unique_ptr<XLexer> lexer;
+  if (format == "txt ") {
+    const char* text = reinterpret_cast<const char*>(data);
+    lexer = MakeTextLexer(text + 16, text + size);
+  } else if (format == "bin ") {
+    std::string floatSize(reinterpret_cast<const char*>(data + 12), 4);
+    if (floatSize != "0032" && floatSize != "0064")
+      return fail(XStatus::kUnsupported, "float size " + floatSize);
+    lexer = MakeBinaryLexer(data + 16, data + size, floatSize == "0064");
+  } else {
+    return fail(XStatus::kUnsupported, "format '" + format + "'");
+  }
+  Parser parser(*lexer);
   std::vector<XObject> objects;
   if (!parser.ReadFile(objects)) return fail(XStatus::kSyntax, parser.message);
   Builder builder(objects, out);

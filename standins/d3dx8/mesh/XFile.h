@@ -1,4 +1,5 @@
-// DirectX .x model files in their text form, as D3DXLoadMeshFromX reads them: every Mesh of
+// DirectX .x model files in their text and binary forms (not the compressed ones, "tzip" and
+// "bzip"), as D3DXLoadMeshFromX reads them: every Mesh of
 // the file (top-level or inside Frames, placed by the frames' FrameTransformMatrix) merged into
 // one triangle list with per-vertex normals and texture coordinates, and the materials of each
 // mesh's MeshMaterialList (inline or by reference) with their texture file names. Templates,
@@ -35,7 +36,8 @@ struct XMeshData {
 enum class XStatus {
   kOk,
   kNotAnXFile,   // no "xof " header
-  kUnsupported,  // binary or compressed .x files, or a version other than 3.2 / 3.3
+  kUnsupported,  // compressed .x files, a float size other than 32 or 64 bits, or a version
+                 // other than 3.2 / 3.3
   kSyntax,       // the text cannot be read (with the line in the message)
   kBadMesh,      // counts or indices that do not fit
   kNoMesh,       // no mesh with at least one triangle
