@@ -160,3 +160,36 @@ TEST_F(EditorTest, CommandsGoThroughTheControlAndTheListToTheShownEditor) {
   ctrl->SendMessage(WM_COMMAND, MAKEWPARAM(0xE125, 0), 0);
   EXPECT_EQ(edit->feel->Editor()->pastes, 1);
 }
+
+TEST_F(EditorTest, ABusyEditorStaysWhenTheFocusGoesToItsPopUp) {
+  ctrl->SelectItem(rows[0]);
+  CWnd* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  List()->SetFocus();
+  rows[0].GetItem()->SetEditorBusy(true);  // a dialog or drop-down of the editor's is open
+  ::SetFocus(nullptr);
+  EXPECT_TRUE(editor->IsWindowVisible());
+  rows[0].GetItem()->SetEditorBusy(false);
+  List()->SetFocus();
+  ::SetFocus(nullptr);  // now the focus leaving the control takes the editor away
+  EXPECT_FALSE(editor->IsWindowVisible());
+  List()->SetFocus();  // and coming back brings it
+  EXPECT_TRUE(editor->IsWindowVisible());
+}
+
+TEST_F(EditorTest, WheelAndAltDownGoToTheEditorWhenItAsksForThem) {
+  ctrl->SelectItem(rows[0]);
+  CWnd* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  MSG wheel = {List()->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0};
+  List()->PreTranslateMessage(&wheel);
+  EXPECT_EQ(wheel.hwnd, List()->m_hWnd);  // not busy: the list scrolls
+  rows[0].GetItem()->SetEditorBusy(true);
+  List()->PreTranslateMessage(&wheel);
+  EXPECT_EQ(wheel.hwnd, editor->m_hWnd);
+  rows[0].GetItem()->SetEditorBusy(false);
+  MSG altDown = {List()->m_hWnd, WM_SYSKEYDOWN, VK_DOWN, 1 << 29};
+  List()->PreTranslateMessage(&altDown);
+  EXPECT_EQ(altDown.hwnd, editor->m_hWnd);
+  EXPECT_EQ(::GetFocus(), editor->m_hWnd);
+}
