@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "avionics_power.h"
 #include "gns530_feed.h"
 #include "gns530_guidance.h"
 #include "gns530_tokens.h"
@@ -76,6 +77,7 @@ void ReadModuleVariables() {
   const SharedSystemsBlock* b = g_gns.sharedBlock;
   g_gns.avionicsPower = (b && b->avionicsPower == 1) ? 1.0 : 0.0;
   g_gns.avionicsLight = (b && b->avionicsLight == 1) ? 1 : 0;
+  g_gns530AvionicsPower = g_gns.avionicsPower;  // what the library's other gauges see
   f.token614 = Gns530Token(Token::RADIO_HEIGHT);
 }
 
@@ -199,8 +201,13 @@ void UnloadEngine() {
 // Steps 5-8 of the connect: false when the engine is left unbound.
 void LoadAndStartEngine() {
   Gns530State& s = S();
-  s.engineModule = nullptr;
-  s.engineTable = nullptr;
+  // A second copy of the gauge connects too: the engine the first one bound is released before
+  // it is loaded again, so no reference to the library is lost.
+  if (Gns530EngineBound()) {
+    Table()->set(s.unit, kEngScreenHook, nullptr);
+    Table()->release(s.unit);
+  }
+  UnloadEngine();
   s.engineVersion = s.optionFlags = s.annunciatorWord = s.idleBits = 0;
   s.engineModule = LoadLibraryA(kEngineDll);
   if (!s.engineModule) {
@@ -273,6 +280,8 @@ PELEMENT_HEADER Element(PGAUGEHDR gauge, int n) {
 }  // namespace
 
 // --- engine calls -----------------------------------------------------------------------------
+
+SharedSystemsBlock* NavcomSharedBlock() { return g_gns.sharedBlock; }
 
 bool Gns530EngineBound() { return S().engineModule && S().engineTable; }
 
@@ -525,8 +534,10 @@ void Gns530Disconnect() {
   }
   g_gns.rangeHandle = nullptr;
   g_gns.deviceId = 0;
-  // The aircraft library owns the block; the next connect looks it up afresh.
+  // The aircraft library owns the block; the next connect looks it up afresh. Until then the
+  // library's other gauges see no power.
   g_gns.sharedBlock = nullptr;
+  g_gns530AvionicsPower = 0.0;
 }
 
 int Gns530EventRange(MODULE_VAR* record) {

@@ -13,3 +13,9 @@ extern const GAUGE_TOKEN kNavcomAudioTokens[kNavcomAudioTokenCount];
 extern int g_navcomAudioSelection[kNavcomAudioTokenCount];
 
 void NavcomConnectPreamble(PGAUGEHDR gauge, UINT32 extra, GaugeInstanceRegistry* registry);
+
+// The aircraft's shared systems block as the GNS530's connect found it (null before, without
+// the aircraft library, and after the GNS530's disconnect). The library's other gauges read
+// this pointer; they never look the block up themselves.
+struct SharedSystemsBlock;
+SharedSystemsBlock* NavcomSharedBlock();

@@ -107,6 +107,9 @@ class Gns530Host : public ::testing::Test {
     host.Place(lib, "NAVCOMPROBE", 0, 600, 0, 10, 10);
     gns = host.Place(lib, "GNS530", 0, 0, 0, 0, 0);
     ASSERT_NE(nullptr, gns);
+    // Further copies load with the panel, as the host loads them: all connect, then all install.
+    for (uint32_t window : moreWindows)
+      more.push_back(host.Place(lib, "GNS530", window, 0, 0, 0, 0));
     host.StartAll();
     probe = static_cast<NavcomProbe*>(host.Registered(NAVCOM_PROBE_NAME));
     ASSERT_NE(nullptr, probe);
@@ -182,6 +185,8 @@ class Gns530Host : public ::testing::Test {
   simhost::Module* lib = nullptr;
   simhost::Instance* gns = nullptr;
   NavcomProbe* probe = nullptr;
+  std::vector<uint32_t> moreWindows;  // windows of further GNS530 copies (set before Start)
+  std::vector<simhost::Instance*> more;
 };
 
 }  // namespace gnstest

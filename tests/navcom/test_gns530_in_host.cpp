@@ -411,6 +411,8 @@ TEST_F(Gns530Host, PublishesNavOutputsAndClearsThemAtDisconnect) {
   host.Disconnect(gns);
   EXPECT_EQ(nullptr, out->ident);
   EXPECT_EQ(nullptr, out->ident2);
+  EXPECT_EQ(nullptr, Unit().sharedBlock) << "the aircraft library's block is not kept";
+  EXPECT_DOUBLE_EQ(0.0, *probe->avionicsPower) << "the nav-source switch sees no power";
   EXPECT_EQ(1, Count('X'));
   GarCall c;
   ASSERT_TRUE(Last('S', kEngScreenHook, &c));
@@ -484,6 +486,7 @@ TEST_F(Gns530Host, ExportWritesThePlanFileByteForByte) {
 TEST_F(Gns530Host, PowerEdgesSendPowerLostAndThePowerPressOnce) {
   Start();
   PowerOn();
+  EXPECT_DOUBLE_EQ(1.0, *probe->avionicsPower) << "the library's other gauges see the power";
   gar.ClearLog();
   block.avionicsPower = 0;
   Run(3);
@@ -493,6 +496,127 @@ TEST_F(Gns530Host, PowerEdgesSendPowerLostAndThePowerPressOnce) {
   Run(3);
   EXPECT_EQ((std::vector<int>{3}), Buttons());
   EXPECT_EQ(1, UnitOn());
+}
+
+// --- lighting, the virtual-cockpit variant, several instances, the popup's size ---------------
+
+bool Hidden(simhost::Host& host, simhost::Instance* inst, int n) {
+  PELEMENT_HEADER e = ElementGetNth(host.Header(inst)->elements_list[0], n);
+  return e && (e->image_flags & IMAGE_HIDDEN);
+}
+
+TEST_F(Gns530Host, PanelLightingSwapsTheBezelAndKnobSets) {
+  Start();
+  Run(2);
+  const bool unlit[10] = {false, true, false, false, false, false, true, true, true, false};
+  for (int i = 1; i < 9; ++i) EXPECT_EQ(unlit[i], Hidden(host, gns, i)) << "unlit, element " << i;
+  block.avionicsLight = 1;
+  Run(1);
+  for (int i = 1; i < 9; ++i)
+    EXPECT_EQ(i >= 3 && i <= 5, Hidden(host, gns, i)) << "lit, element " << i;
+  block.avionicsPower = 0;  // no light without power
+  Run(1);
+  EXPECT_TRUE(Hidden(host, gns, 1));
+}
+
+TEST_F(Gns530Host, VirtualCockpitWindowsGetTheirOwnBezelAndKnobPlace) {
+  host.SetWindowName(0, "$VC_GPS");
+  Start();
+  PELEMENT_HEADER first = host.Header(gns)->elements_list[0];
+  EXPECT_EQ(0x1150, first->resource_id);
+  EXPECT_EQ(0x1155, ElementGetNth(first, 1)->resource_id);
+  for (int n : {4, 7}) {
+    auto* needle = reinterpret_cast<ELEMENT_NEEDLE*>(ElementGetNth(first, n));
+    EXPECT_EQ(50, needle->position.x) << n;
+    EXPECT_EQ(50, needle->nonlinearity_table[0].pt.x) << n;
+    EXPECT_EQ(50, needle->nonlinearity_table[1].pt.x) << n;
+  }
+  EXPECT_EQ(464, reinterpret_cast<ELEMENT_NEEDLE*>(ElementGetNth(first, 5))->position.x);
+}
+
+TEST_F(Gns530Host, TwoInstancesShareOneUnitAndBothRedraw) {
+  moreWindows = {1};
+  Start();
+  PowerOn();
+  gar.ClearLog();
+  Run(1);
+  EXPECT_EQ(1, Count('S', kEngPosition)) << "the simulation runs in the active instance only";
+  EXPECT_EQ(2, Count('D')) << "both copies draw when the engine reports a redraw";
+  // Each copy's connect loaded the engine; the library gives every reference back.
+  EXPECT_TRUE(host.Faults().empty());
+  host.Unload(lib);
+  lib = nullptr;
+  gar.Unload();
+  EXPECT_EQ(nullptr, GetModuleHandleA("QvxGns530.dll"));
+}
+
+TEST_F(Gns530Host, ResizeRequestsSizeOnlyTheUnitsOwnPopup) {
+  // A floating popup: the host's frame window with the panel's child window inside.
+  void* popup = host.CreatePanelWindow(21, "Quorvex 530 GPS", false);
+  if (!popup) GTEST_SKIP() << "no display";
+  ShowWindow(static_cast<HWND>(popup), SW_SHOWNOACTIVATE);
+  CreateWindowExA(0, "FS98CHILD", "Quorvex 530 GPS", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                  static_cast<HWND>(popup), nullptr, GetModuleHandleA(nullptr), nullptr);
+  moreWindows = {21};
+  Start();
+  simhost::Instance* pop = more[0];
+  PowerOn();
+  gar.ClearLog();
+  ASSERT_TRUE(host.Mouse(pop, 200, 10, MOUSE_RIGHTSINGLE));
+  Run(1);
+  RECT r;
+  GetClientRect(static_cast<HWND>(popup), &r);
+  EXPECT_EQ(500, r.right - r.left);
+  EXPECT_EQ(360, r.bottom - r.top);
+  Run(15);  // 750 ms: the screen stays blank a second after the request
+  EXPECT_EQ(0, Count('D'));
+  Run(6);
+  EXPECT_GT(Count('D'), 0);
+  // Window 0 carries no popup name: the request is consumed without a resize.
+  host.Mouse(gns, 200, 10, MOUSE_MIDDLESINGLE);
+  Run(1);
+  EXPECT_EQ(0, Unit().values[0].resizeRequest);
+}
+
+// --- the host's own GPS -----------------------------------------------------------------------
+
+TEST_F(Gns530Host, ExportHandsTheRouteToTheHostsGpsWithLinkFsGps) {
+  sim.Write("Quorvex\\Common\\Settings\\QVXGNS530.INI", "[settings]\r\nLinkFsGps=ON\r\n");
+  ASSERT_TRUE(GetFsDocumentsFolder());
+  CreateDirectoryA(FsDocumentsFolder(), nullptr);
+  static uint8_t data[64], request[200], entries[64 * 32];
+  std::memset(data, 0, sizeof data);
+  std::memset(request, 0, sizeof request);
+  std::memset(entries, 0xEE, sizeof entries);
+  for (int i = 8; i < 32; ++i) data[i] = static_cast<uint8_t>(i);
+  uint8_t* entriesPointer = entries;
+  std::memcpy(request + 172, &entriesPointer, sizeof entriesPointer);
+  char dataName[] = "FS2002 GPS DATA", requestName[] = "FS2002 GPS DATA REQUEST";
+  host.Panels()->register_var_by_name(data, TYPE_PVOID, dataName);
+  host.Panels()->register_var_by_name(request, TYPE_PVOID, requestName);
+  Start();
+  PowerOn();
+  ASSERT_EQ(1, Unit().s.settings.LinkFsGps);
+  host.Mouse(gns, 270, 300, MOUSE_RIGHTSINGLE);
+  int32_t word;
+  std::memcpy(&word, request + 4, 4);
+  EXPECT_EQ(2, word) << "marked ready last";
+  EXPECT_EQ(0, std::memcmp(request + 8, data + 8, 24));
+  EXPECT_EQ(0, std::memcmp(request + 104, data + 8, 24));
+  std::memcpy(&word, request + 168, 4);
+  EXPECT_EQ(3, word);
+  std::memcpy(&word, request + 76, 4);
+  EXPECT_EQ(1, word) << "more than one waypoint";
+  std::memcpy(&word, entries, 4);
+  EXPECT_EQ(0x40, word);
+  int64_t lat, lon;
+  std::memcpy(&lat, entries + 8, 8);
+  std::memcpy(&lon, entries + 16, 8);
+  EXPECT_EQ(static_cast<int64_t>(47.4490 * 111130.55555555556 * 4294967296.0), lat);
+  EXPECT_EQ(static_cast<int64_t>(-122.3093 * 11930464.711111112 * 4294967296.0), lon)
+      << "east positive";
+  EXPECT_EQ(0xEE, entries[64 * 3]) << "nothing past the route's waypoints";
+  DeleteFileA((std::string(FsDocumentsFolder()) + "\\!!530QV!!.pln").c_str());
 }
 
 }  // namespace
