@@ -95,7 +95,12 @@ class PreviewTest : public ManagerTest {
 };
 
 TEST_F(PreviewTest, DrawsTheDemoAircraftTexturedOverItsBackground) {
+  auto loadStart = std::chrono::steady_clock::now();
   ASSERT_TRUE(PreviewAircraft(kVariation1));
+  std::printf(
+      "[ preview ] Preview command (textures converted, archive, model, materials): %.0f ms\n",
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart)
+          .count());
   EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(List(app.programFolder + "\\temp").empty());  // textures gone again
   CModel& model = app.model;
@@ -131,7 +136,9 @@ TEST_F(PreviewTest, DrawsTheDemoAircraftTexturedOverItsBackground) {
   model.distance = 12;
   SavePng(Frame(), "preview_three_quarter.png");
 
-  // Timing of one frame of the demo model (the preview's tick is 100 ms).
+  // Timing of one frame of the demo model (the preview's tick is 100 ms), without the test's
+  // read-back of each frame.
+  Loss().beforePresent = nullptr;
   const int frames = 30;
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) ASSERT_TRUE(model.Draw());
