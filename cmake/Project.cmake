@@ -24,18 +24,22 @@ function(qvx_gauge_dll target)
   qvx_target_defaults(${target})
 endfunction()
 
-# qvx_component(<name> [PORTABLE src...] [WIN32 src...] [INCLUDE dir...] [LIBS lib...]
-#               [WIN32_LIBS lib...])
+# qvx_component(<name> [TARGET <target>] [PORTABLE src...] [WIN32 src...] [INCLUDE dir...]
+#               [LIBS lib...] [WIN32_LIBS lib...])
 # One component of the tree, its sources declared once:
 #   <name>_portable  the PORTABLE (Win32-free) sources, in both builds: native tests and
 #                    benchmarks link it under the sanitizers. Public include folders: INCLUDE
 #                    (default: the component's folder); links LIBS.
-#   <name>           Windows build only: the WIN32 sources on top of <name>_portable, linking
-#                    WIN32_LIBS. What the gauge libraries and Windows tests link.
+#   <target>         (default <name>) Windows build only: the WIN32 sources on top of
+#                    <name>_portable, linking WIN32_LIBS. What the gauge libraries and Windows
+#                    tests link.
 # A component without PORTABLE sources still gets an (empty) <name>_portable carrying its
 # include folders and LIBS.
 function(qvx_component name)
-  cmake_parse_arguments(C "" "" "PORTABLE;WIN32;INCLUDE;LIBS;WIN32_LIBS" ${ARGN})
+  cmake_parse_arguments(C "" "TARGET" "PORTABLE;WIN32;INCLUDE;LIBS;WIN32_LIBS" ${ARGN})
+  if(NOT C_TARGET)
+    set(C_TARGET ${name})
+  endif()
   if(NOT C_INCLUDE)
     set(C_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -53,11 +57,11 @@ function(qvx_component name)
     return()
   endif()
   if(C_WIN32)
-    add_library(${name} STATIC ${C_WIN32})
-    target_link_libraries(${name} PUBLIC ${name}_portable ${C_WIN32_LIBS})
-    qvx_target_defaults(${name})
+    add_library(${C_TARGET} STATIC ${C_WIN32})
+    target_link_libraries(${C_TARGET} PUBLIC ${name}_portable ${C_WIN32_LIBS})
+    qvx_target_defaults(${C_TARGET})
   else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${name}_portable ${C_WIN32_LIBS})
+    add_library(${C_TARGET} INTERFACE)
+    target_link_libraries(${C_TARGET} INTERFACE ${name}_portable ${C_WIN32_LIBS})
   endif()
 endfunction()
