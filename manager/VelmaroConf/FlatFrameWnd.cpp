@@ -2,6 +2,7 @@
 
 #include "CModel.h"
 #include "ManagerApp.h"
+#include "PreviewCamera.h"
 #include "afxmsgmap.h"
 
 namespace {
@@ -9,17 +10,6 @@ namespace {
 constexpr int kDragCursor = 136;  // the program's drag cursor (32 x 32, hot spot 7, 7)
 
 }  // namespace
-
-void ApplyPreviewDrag(CModel& model, UINT flags, int x, int y, int& lastX, int& lastY) {
-  if (flags == MK_LBUTTON) {  // the left button alone, no other button or key
-    if (x != lastX) model.yaw += x > lastX ? -3.0f : 3.0f;
-    if (y != lastY) model.pitch += y > lastY ? -3.0f : 3.0f;
-  } else if (flags == MK_RBUTTON) {
-    if (y != lastY) model.distance += y > lastY ? 0.5f : -0.5f;
-  }
-  lastX = x;
-  lastY = y;
-}
 
 IMPLEMENT_DYNAMIC(CFlatFrameWnd, CFrameWnd)
 

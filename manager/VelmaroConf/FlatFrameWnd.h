@@ -1,18 +1,13 @@
 // The preview frame: the child frame window of the main dialog in which the preview is drawn.
 // Dragging with the left button turns the model (3 degrees of yaw and pitch per mouse message,
 // whatever the distance moved); dragging with the right button moves it nearer or farther
-// (0.5 per message). The button messages themselves go to a handler that does nothing, so the
-// frame window below never sees them. The change shows at the next timer frame.
+// (0.5 per message; ApplyPreviewDrag, PreviewCamera.h). The button messages themselves go to a
+// handler that does nothing, so the frame window below never sees them. The change shows at the
+// next timer frame.
 #pragma once
 
 #include "afxframe.h"
 #include "afxwin.h"
-
-class CModel;
-
-// The camera change of one mouse-move message (key flags as WM_MOUSEMOVE gives them); lastX
-// and lastY are the previous message's position and become this one's.
-void ApplyPreviewDrag(CModel& model, UINT flags, int x, int y, int& lastX, int& lastY);
 
 class CFlatFrameWnd : public CFrameWnd {
   DECLARE_DYNAMIC(CFlatFrameWnd)

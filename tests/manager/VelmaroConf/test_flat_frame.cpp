@@ -1,8 +1,10 @@
-// The preview frame under real window messages: the drag table and the swallowed clicks.
+// The preview camera's keys, and the preview frame under real window messages: the drag table
+// and the swallowed clicks.
 #include <gtest/gtest.h>
 
 #include "FlatFrameWnd.h"
 #include "ManagerTestFixture.h"
+#include "PreviewCamera.h"
 #include "PreviewWindow.h"
 
 namespace {
@@ -25,6 +27,54 @@ const Drag kDrags[] = {
     {"right button, sideways", MK_RBUTTON, 60, 10, 0, 0, 0},
     {"no button", 0, 60, 60, 0, 0, 0},
 };
+
+struct Key {
+  UINT key;
+  float yaw, pitch, roll, distance, vertical, horizontal;  // the changes
+};
+
+const Key kKeys[] = {
+    {VK_NUMPAD4, 2, 0, 0, 0, 0, 0},
+    {VK_NUMPAD6, -2, 0, 0, 0, 0, 0},
+    {VK_NUMPAD8, 0, 1, 0, 0, 0, 0},
+    {VK_NUMPAD2, 0, -1, 0, 0, 0, 0},
+    {VK_NUMPAD1, 0, 0, 0.5f, 0, 0, 0},
+    {VK_NUMPAD7, 0, 0, -0.5f, 0, 0, 0},
+    {VK_SUBTRACT, 0, 0, 0, 0.1f, 0, 0},
+    {VK_ADD, 0, 0, 0, -0.1f, 0, 0},
+    {VK_UP, 0, 0, 0, 0, 0.05f, 0},
+    {VK_DOWN, 0, 0, 0, 0, -0.05f, 0},
+    {VK_RIGHT, 0, 0, 0, 0, 0, 0.05f},
+    {VK_LEFT, 0, 0, 0, 0, 0, -0.05f},
+    {'A', 0, 0, 0, 0, 0, 0},
+    {VK_NUMPAD9, 0, 0, 0, 0, 0, 0},
+};
+
+TEST(PreviewCamera, KeysMoveTheCameraByTheTableAndNumpad5ResetsAllButTheSideOffset) {
+  CModel model;
+  for (const Key& k : kKeys) {
+    SCOPED_TRACE(k.key);
+    model.yaw = 90, model.pitch = 0, model.roll = 0, model.distance = 10;
+    model.verticalOffset = 0, model.horizontalOffset = 0;
+    const bool isCameraKey = k.yaw || k.pitch || k.roll || k.distance || k.vertical || k.horizontal;
+    EXPECT_EQ(isCameraKey, ApplyPreviewKey(model, k.key));
+    EXPECT_FLOAT_EQ(90 + k.yaw, model.yaw);
+    EXPECT_FLOAT_EQ(k.pitch, model.pitch);
+    EXPECT_FLOAT_EQ(k.roll, model.roll);
+    EXPECT_FLOAT_EQ(10 + k.distance, model.distance);
+    EXPECT_FLOAT_EQ(k.vertical, model.verticalOffset);
+    EXPECT_FLOAT_EQ(k.horizontal, model.horizontalOffset);
+  }
+  model.yaw = 33, model.pitch = 4, model.roll = 5, model.distance = 29;
+  model.verticalOffset = 1.5f, model.horizontalOffset = -2;
+  EXPECT_TRUE(ApplyPreviewKey(model, VK_NUMPAD5));
+  EXPECT_FLOAT_EQ(90, model.yaw);
+  EXPECT_FLOAT_EQ(0, model.pitch);
+  EXPECT_FLOAT_EQ(0, model.roll);
+  EXPECT_FLOAT_EQ(10, model.distance);
+  EXPECT_FLOAT_EQ(0, model.verticalOffset);
+  EXPECT_FLOAT_EQ(-2, model.horizontalOffset);
+}
 
 class FlatFrameTest : public ManagerTest {
  protected:
