@@ -187,7 +187,7 @@ void Connect(PGAUGEHDR gauge, UINT32 extra) {
     BoundServiceModule()->srvSetValue(0x10064, nullptr);
   }
   if (!g_settingsLoaded) {
-    LoadSettingsSection(0, kEhsiIniFile, kEhsiGaugeType);
+    LoadSettingsSection(0, nullptr, kEhsiIniFile, kEhsiGaugeType);
     g_settingsLoaded = true;
   }
   g_sn3308Host.displayPower = Sn3308HostAvionicsCircuit();
