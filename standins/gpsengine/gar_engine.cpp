@@ -412,7 +412,9 @@ const GpsEngineTable kTable = {GarInit, GarRelease, GarReady, GarCommit,
 
 extern "C" {
 
-#ifndef QVXGAR_NO_EXPORT
+#if defined(QVXGAR_NO_TABLE)
+__declspec(dllexport) GpsEngineExport QvxGar = {nullptr};
+#elif !defined(QVXGAR_NO_EXPORT)
 __declspec(dllexport) GpsEngineExport QvxGar = {&kTable};
 #endif
 

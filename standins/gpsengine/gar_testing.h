@@ -2,7 +2,8 @@
 // names), and where the builds put it.
 //
 // The gauge loads the engine by bare name. The stand-in is built into bin/gpsengine/ (and a
-// variant without the "QvxGar" export into bin/gpsengine_noexport/), never next to the test
+// variant without the "QvxGar" export into bin/gpsengine_noexport/, one whose export's word is
+// null into bin/gpsengine_notable/), never next to the test
 // programs, so "not found" is the natural case; a test that wants an engine loads one by path
 // first (Load), and the gauge's LoadLibraryA("QvxGns530.dll") then finds the loaded module.
 #pragma once
@@ -48,7 +49,8 @@ struct GarTestApi {
   GarTestClearLogFn ClearLog = nullptr;
   GarTestInitBlockFn InitBlock = nullptr;
 
-  // folder: "gpsengine" (the full stand-in) or "gpsengine_noexport", relative to the program.
+  // folder: "gpsengine" (the full stand-in), "gpsengine_noexport" or "gpsengine_notable",
+  // relative to the program.
   bool Load(const char* folder = "gpsengine") {
     char path[MAX_PATH];
     GetModuleFileNameA(nullptr, path, MAX_PATH);

@@ -34,7 +34,7 @@ inline double& BlockLatitude() {
 inline FLOAT64 FSAPI BlockLatitudeGetter() { return BlockLatitude(); }
 inline FLOAT64 FSAPI BlockAltitudeGetter() { return 300.0; }
 
-enum class Engine { kPresent, kMissing, kNoExport };
+enum class Engine { kPresent, kMissing, kNoExport, kNoTable };
 
 class Gns530Host : public ::testing::Test {
  protected:
@@ -84,8 +84,9 @@ class Gns530Host : public ::testing::Test {
       ASSERT_TRUE(gar.Load("gpsengine"));
       gar.Reset();
       gar.LoadPlan(kPlan);
-    } else if (engine == Engine::kNoExport) {
-      ASSERT_TRUE(gar.Load("gpsengine_noexport"));
+    } else if (engine == Engine::kNoExport || engine == Engine::kNoTable) {
+      ASSERT_TRUE(
+          gar.Load(engine == Engine::kNoExport ? "gpsengine_noexport" : "gpsengine_notable"));
       gar.Reset();
     }
     if (withService)

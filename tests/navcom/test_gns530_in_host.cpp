@@ -25,6 +25,8 @@ struct LoadCase {
 const LoadCase kLoadCases[] = {
     {"missing", Engine::kMissing, 0, 1, "Quorvex Garmin GNS530: Garmin Gps is not found", ""},
     {"no_export", Engine::kNoExport, 0, 1, "Quorvex Garmin GNS530: Garmin Gps is not loaded", ""},
+    // An export whose word points to no table is refused like a missing one, not called through.
+    {"no_table", Engine::kNoTable, 0, 1, "Quorvex Garmin GNS530: Garmin Gps is not loaded", ""},
     {"old_version", Engine::kPresent, 0x0501FFFF, 1,
      "Quorvex Garmin GNS530: This gauge is not compatible with the Garmin GNS Simulation DLL "
      "version.\n\nMake sure to install the latest version to run this gauge.",
@@ -50,7 +52,7 @@ TEST_P(Gns530Load, OneBoxNoFurtherEngineCallTheGaugeKeepsRunning) {
   EXPECT_STREQ(c.box, probe->boxes ? probe->lastBox : "");
   std::string ops;
   for (const GarCall& call : Calls()) ops += call.op;
-  if (c.engine != Engine::kNoExport) {
+  if (c.engine == Engine::kPresent || c.engine == Engine::kMissing) {
     EXPECT_EQ(c.engineCalls, ops.substr(0, std::strlen(c.engineCalls)));
   } else {
     EXPECT_EQ("", ops);
@@ -268,6 +270,30 @@ TEST_F(Gns530Host, KeyCommandsFromTheCommonSettingsFolder) {
   ASSERT_NE("531", ActiveCode());
   srv.PressKey("Ctrl+4");
   EXPECT_EQ("531", ActiveCode());
+}
+
+TEST_F(Gns530Host, SimpleMouseTakesTheKnobsSideNotTheButton) {
+  sim.Write("Quorvex\\Common\\Settings\\QVXGNS530.INI", "[settings]\r\nSimpleMouse=yes\r\n");
+  Start();
+  PowerOn();
+  ASSERT_EQ(1, Unit().s.settings.SimpleMouse);
+  const struct {
+    int x;
+    uint32_t flag;
+    int code;
+  } clicks[] = {{2 + 50, MOUSE_MIDDLESINGLE, 20},  // right half: turned right, no push
+                {2 + 10, MOUSE_MIDDLESINGLE, 19},
+                {2 + 10, MOUSE_RIGHTSINGLE, 19},
+                {2 + 41, MOUSE_WHEEL_DOWN, 20}};
+  for (const auto& c : clicks) {
+    gar.ClearLog();
+    host.Mouse(gns, c.x, 310, c.flag);
+    EXPECT_EQ((std::vector<int>{c.code}), Buttons()) << c.x << " " << std::hex << c.flag;
+  }
+  // Other areas keep their buttons.
+  gar.ClearLog();
+  host.Mouse(gns, 100, 330, MOUSE_RIGHTSINGLE);
+  EXPECT_EQ((std::vector<int>{21}), Buttons());
 }
 
 TEST_F(Gns530Host, TooltipsNameTheUnitsState) {
