@@ -32,14 +32,14 @@ const Sn3308KeyCommandRow kSn3308KeyCommands[kSn3308KeyCommandCount] = {
     {"QVXSNDL_VUE", kKeyButton, kSndlVue},
     {"QVXSNDL_INC", kKeyButton, kSndlInc},
     {"QVXSNDL_DEC", kKeyButton, kSndlDec},
-    {"QVXSNDL_CRS_DEC", kKeyCourseKnob, kMouseLeftClick},
-    {"QVXSNDL_CRS_INC", kKeyCourseKnob, kMouseRightClick},
-    {"QVXSNDL_HDG_DEC", kKeyHeadingKnob, kMouseLeftClick},
-    {"QVXSNDL_HDG_INC", kKeyHeadingKnob, kMouseRightClick},
+    {"QVXSNDL_CRS_DEC", kKeyCourseKnob, MOUSE_LEFTSINGLE},
+    {"QVXSNDL_CRS_INC", kKeyCourseKnob, MOUSE_RIGHTSINGLE},
+    {"QVXSNDL_HDG_DEC", kKeyHeadingKnob, MOUSE_LEFTSINGLE},
+    {"QVXSNDL_HDG_INC", kKeyHeadingKnob, MOUSE_RIGHTSINGLE},
     {"QVXSNDL_BRT_DEC", kKeyBrightness, kSndlBrightnessDown},
     {"QVXSNDL_BRT_INC", kKeyBrightness, kSndlBrightnessUp},
-    {"QVXSNDL_POPUP_LEFT", kKeyPopup, kMouseLeftClick},
-    {"QVXSNDL_POPUP_RIGHT", kKeyPopup, kMouseRightClick},
+    {"QVXSNDL_POPUP_LEFT", kKeyPopup, MOUSE_LEFTSINGLE},
+    {"QVXSNDL_POPUP_RIGHT", kKeyPopup, MOUSE_RIGHTSINGLE},
     {"QVXSNDL_TOGGLE_GPSNAMES", kKeyToggleGpsNames, 0},
 };
 
@@ -71,12 +71,12 @@ Sn3308ButtonEffects Sn3308Button(Sn3308Bezel* bezel, DisplayStateMachine* machin
     default:
       break;
   }
-  if (code == kSndlNav && (mouseFlags & kMouseRightClick)) {
+  if (code == kSndlNav && (mouseFlags & MOUSE_RIGHTSINGLE)) {
     fx.cycleDevice = true;
     return fx;
   }
-  if (code == kSndlNav && (mouseFlags & kMouseRightRelease)) return fx;
-  const int32_t pressed = (mouseFlags & (kMouseLeftRelease | kMouseRightRelease)) == 0;
+  if (code == kSndlNav && (mouseFlags & MOUSE_RIGHTRELEASE)) return fx;
+  const int32_t pressed = (mouseFlags & (MOUSE_LEFTRELEASE | MOUSE_RIGHTRELEASE)) == 0;
   const int32_t phase = ButtonRepeatStep(code, pressed);
   if (phase == BTN_NONE) return fx;
   DisplayPost(machine, SM_BUTTON, (code & 0xFF) | (uint32_t(phase) & 0xF00));
@@ -89,18 +89,18 @@ Sn3308KnobAction Sn3308KnobMouse(bool headingKnob, int32_t simpleMouse, bool has
   if (simpleMouse && hasPoint) {
     const int width = elementWidth > 0 ? elementWidth : 500;
     const double x = double(pointX) * 500.0 / width;
-    mouseFlags = x > 36.0 ? kMouseRightClick : kMouseLeftClick;
+    mouseFlags = x > 36.0 ? MOUSE_RIGHTSINGLE : MOUSE_LEFTSINGLE;
   }
   Sn3308KnobAction a{0, 0, false};
-  if (mouseFlags & kMouseMiddleClick) return a;
+  if (mouseFlags & MOUSE_MIDDLESINGLE) return a;
   a.knobClick = true;
   const uint32_t down = headingKnob ? kSndlHeadingDown : kSndlCourseDown;
-  if (mouseFlags & (kMouseLeftClick | kMouseWheelDown)) {
+  if (mouseFlags & (MOUSE_LEFTSINGLE | MOUSE_WHEEL_DOWN)) {
     a.code = down;
-    a.flags = kMouseLeftClick;
-  } else if (mouseFlags & (kMouseRightClick | kMouseWheelUp)) {
+    a.flags = MOUSE_LEFTSINGLE;
+  } else if (mouseFlags & (MOUSE_RIGHTSINGLE | MOUSE_WHEEL_UP)) {
     a.code = down + 1;
-    a.flags = kMouseRightClick;
+    a.flags = MOUSE_RIGHTSINGLE;
   }
   return a;
 }
@@ -109,10 +109,10 @@ int Sn3308DimmerMouse(int32_t simpleMouse, bool hasPoint, int pointX, int elemen
                       uint32_t mouseFlags) {
   if (simpleMouse && hasPoint) {
     const int width = elementWidth > 0 ? elementWidth : 45;
-    mouseFlags = double(pointX) * 45.0 / width > 21.0 ? kMouseRightClick : kMouseLeftClick;
+    mouseFlags = double(pointX) * 45.0 / width > 21.0 ? MOUSE_RIGHTSINGLE : MOUSE_LEFTSINGLE;
   }
-  if (mouseFlags & (kMouseLeftClick | kMouseWheelDown)) return -1;
-  if (mouseFlags & (kMouseRightClick | kMouseWheelUp)) return 1;
+  if (mouseFlags & (MOUSE_LEFTSINGLE | MOUSE_WHEEL_DOWN)) return -1;
+  if (mouseFlags & (MOUSE_RIGHTSINGLE | MOUSE_WHEEL_UP)) return 1;
   return 0;
 }
 
@@ -129,10 +129,10 @@ Sn3308ButtonEffects Sn3308KeyCommandRun(const Sn3308KeyCommandRow& command, Sn33
   *knobClick = false;
   switch (command.kind) {
     case kKeyButton: {
-      fx = Sn3308Button(bezel, machine, command.arg, kMouseLeftClick);
+      fx = Sn3308Button(bezel, machine, command.arg, MOUSE_LEFTSINGLE);
       // The key has no release of its own: report one, so the next key press is a new press.
       const Sn3308ButtonEffects release =
-          Sn3308Button(bezel, machine, command.arg, kMouseLeftRelease);
+          Sn3308Button(bezel, machine, command.arg, MOUSE_LEFTRELEASE);
       fx.cycleDevice = fx.cycleDevice || release.cycleDevice;
       break;
     }

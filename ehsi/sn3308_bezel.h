@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host_abi.h"
+
 struct DisplayStateMachine;
 
 // SndlButtonCode: the low 16 bits of SM_BUTTON events.
@@ -30,16 +32,8 @@ enum SndlButtonCode : uint32_t {
   kSndlSetHeadingFromHost = 17,
 };
 
-// The host's mouse flags as the bezel reads them.
+// The mouse flags of the bezel's areas (the host's MOUSE_* bits, host_abi.h).
 enum : uint32_t {
-  kMouseRightClick = 0x80000000u,
-  kMouseMiddleClick = 0x40000000u,
-  kMouseLeftClick = 0x20000000u,
-  kMouseDownRepeat = 0x00200000u,
-  kMouseRightRelease = 0x00080000u,
-  kMouseLeftRelease = 0x00020000u,
-  kMouseWheelUp = 0x00004000u,
-  kMouseWheelDown = 0x00002000u,
   kKnobMouseFlags = 0xe0206000u,    // knobs and the dimmer
   kButtonMouseFlags = 0xa02a0000u,  // push buttons
   kScreenMouseFlags = 0xe0000000u,

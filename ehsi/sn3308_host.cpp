@@ -189,9 +189,9 @@ void Sn3308ReadHostData(Sn3308HostInputs* in) {
 
   if (g_ehsiSettings.fsMaster) {
     if (Sn3308HostValueChanged(&g_sn3308.hostBugSeen, in->headingBug107))
-      Sn3308PerformButton(kSndlSetHeadingFromHost, kMouseLeftClick);
+      Sn3308PerformButton(kSndlSetHeadingFromHost, MOUSE_LEFTSINGLE);
     if (Sn3308HostValueChanged(&g_sn3308.hostCourseSeen, in->nav1Obs854))
-      Sn3308PerformButton(kSndlSetCourseFromHost, kMouseLeftClick);
+      Sn3308PerformButton(kSndlSetCourseFromHost, MOUSE_LEFTSINGLE);
   }
 }
 

@@ -67,13 +67,13 @@ TEST_F(Sn3308BezelTest, ButtonPressHoldRepeatReleaseByTheRepeatTable) {
     int expected;  // queued word's code, -1 nothing
     bool click;
   } steps[] = {
-      {0, kMouseLeftClick, 0x002, true},       // press
-      {200, kMouseDownRepeat, 0x202, false},   // held
-      {400, kMouseDownRepeat, -1, false},      // held within the delay: nothing
-      {1600, kMouseDownRepeat, 0x302, false},  // past the delay, once
-      {1700, kMouseDownRepeat, 0x202, false},  // the repeat
-      {1800, kMouseDownRepeat, 0x202, false}, {1900, kMouseLeftRelease, 0x102, false},  // release
-      {2000, kMouseLeftRelease, -1, false},  // a second release reports nothing
+      {0, MOUSE_LEFTSINGLE, 0x002, true},       // press
+      {200, MOUSE_DOWN_REPEAT, 0x202, false},   // held
+      {400, MOUSE_DOWN_REPEAT, -1, false},      // held within the delay: nothing
+      {1600, MOUSE_DOWN_REPEAT, 0x302, false},  // past the delay, once
+      {1700, MOUSE_DOWN_REPEAT, 0x202, false},  // the repeat
+      {1800, MOUSE_DOWN_REPEAT, 0x202, false}, {1900, MOUSE_LEFTRELEASE, 0x102, false},  // release
+      {2000, MOUSE_LEFTRELEASE, -1, false},  // a second release reports nothing
   };
   for (const Step& s : steps) {
     g_now = 5000 + s.atMs;
@@ -91,13 +91,13 @@ TEST_F(Sn3308BezelTest, ButtonPressHoldRepeatReleaseByTheRepeatTable) {
 }
 
 TEST_F(Sn3308BezelTest, NavRightClickCyclesTheDeviceAndQueuesNothing) {
-  Sn3308ButtonEffects fx = Sn3308Button(&bezel, &machine, kSndlNav, kMouseRightClick);
+  Sn3308ButtonEffects fx = Sn3308Button(&bezel, &machine, kSndlNav, MOUSE_RIGHTSINGLE);
   EXPECT_TRUE(fx.cycleDevice);
-  fx = Sn3308Button(&bezel, &machine, kSndlNav, kMouseRightRelease);
+  fx = Sn3308Button(&bezel, &machine, kSndlNav, MOUSE_RIGHTRELEASE);
   EXPECT_FALSE(fx.cycleDevice);
   EXPECT_TRUE(Drain().empty());
   // The left click still presses NAV.
-  Sn3308Button(&bezel, &machine, kSndlNav, kMouseLeftClick);
+  Sn3308Button(&bezel, &machine, kSndlNav, MOUSE_LEFTSINGLE);
   EXPECT_EQ(std::vector<DisplayEventWord>{Button(kSndlNav)}, Drain());
 }
 
@@ -111,16 +111,16 @@ TEST_F(Sn3308BezelTest, KnobsStepTheirCountersAndDispatchAtOnce) {
     uint32_t code;
     bool click;
   } cases[] = {
-      {false, 0, true, 60, 500, kMouseLeftClick, kSndlCourseDown, true},
-      {false, 0, true, 10, 500, kMouseRightClick, kSndlCourseUp, true},
-      {false, 0, false, 0, 0, kMouseWheelDown, kSndlCourseDown, true},
-      {true, 0, false, 0, 0, kMouseWheelUp, kSndlHeadingUp, true},
-      {true, 0, true, 10, 500, kMouseMiddleClick, 0, false},
+      {false, 0, true, 60, 500, MOUSE_LEFTSINGLE, kSndlCourseDown, true},
+      {false, 0, true, 10, 500, MOUSE_RIGHTSINGLE, kSndlCourseUp, true},
+      {false, 0, false, 0, 0, MOUSE_WHEEL_DOWN, kSndlCourseDown, true},
+      {true, 0, false, 0, 0, MOUSE_WHEEL_UP, kSndlHeadingUp, true},
+      {true, 0, true, 10, 500, MOUSE_MIDDLESINGLE, 0, false},
       // SimpleMouse: the half decides, before the middle-click test; x scaled by the width.
-      {false, 1, true, 20, 500, kMouseMiddleClick, kSndlCourseDown, true},
-      {false, 1, true, 40, 500, kMouseLeftClick, kSndlCourseUp, true},
-      {true, 1, true, 20, 250, kMouseLeftClick, kSndlHeadingUp, true},      // 20 of 250 = 40
-      {true, 1, false, 400, 500, kMouseLeftClick, kSndlHeadingDown, true},  // no point
+      {false, 1, true, 20, 500, MOUSE_MIDDLESINGLE, kSndlCourseDown, true},
+      {false, 1, true, 40, 500, MOUSE_LEFTSINGLE, kSndlCourseUp, true},
+      {true, 1, true, 20, 250, MOUSE_LEFTSINGLE, kSndlHeadingUp, true},      // 20 of 250 = 40
+      {true, 1, false, 400, 500, MOUSE_LEFTSINGLE, kSndlHeadingDown, true},  // no point
   };
   for (const Case& c : cases) {
     const Sn3308KnobAction a =
@@ -129,12 +129,12 @@ TEST_F(Sn3308BezelTest, KnobsStepTheirCountersAndDispatchAtOnce) {
     EXPECT_EQ(c.click, a.knobClick);
   }
   // Dispatch: the current state gets the word at once, and the counter moves by 2.
-  Sn3308Button(&bezel, &machine, kSndlCourseUp, kMouseRightClick);
+  Sn3308Button(&bezel, &machine, kSndlCourseUp, MOUSE_RIGHTSINGLE);
   EXPECT_EQ(std::vector<DisplayEventWord>{Button(kSndlCourseUp)}, g_current);
   EXPECT_DOUBLE_EQ(10.0, bezel.courseKnob);
   EXPECT_DOUBLE_EQ(18.0, Sn3308KnobRotation(bezel.courseKnob) - Sn3308KnobRotation(8.0));
   g_current.clear();
-  Sn3308Button(&bezel, &machine, kSndlHeadingDown, kMouseLeftClick);
+  Sn3308Button(&bezel, &machine, kSndlHeadingDown, MOUSE_LEFTSINGLE);
   EXPECT_EQ(std::vector<DisplayEventWord>{Button(kSndlHeadingDown)}, g_current);
   EXPECT_DOUBLE_EQ(12.0, bezel.headingKnob);
   EXPECT_DOUBLE_EQ(0.0, Sn3308KnobRotation(40.0));  // 40 steps make a turn
@@ -165,7 +165,7 @@ TEST_F(Sn3308BezelTest, KeyCommandsByKind) {
   EXPECT_EQ(nullptr, Sn3308FindKeyCommand("qvxsndl_map"));  // case-sensitive
   EXPECT_EQ(nullptr, Sn3308FindKeyCommand("QVXSNDL_UNKNOWN"));
   EXPECT_EQ(kKeyPopup, Sn3308FindKeyCommand("QVXSNDL_POPUP_RIGHT")->kind);
-  EXPECT_EQ(kMouseRightClick, Sn3308FindKeyCommand("QVXSNDL_POPUP_RIGHT")->arg);
+  EXPECT_EQ(MOUSE_RIGHTSINGLE, Sn3308FindKeyCommand("QVXSNDL_POPUP_RIGHT")->arg);
   EXPECT_EQ(kKeyToggleGpsNames, Sn3308FindKeyCommand("QVXSNDL_TOGGLE_GPSNAMES")->kind);
   // The binding order of the settings file's commands.
   EXPECT_STREQ("QVXSNDL_NAV", kSn3308KeyCommands[0].name);
@@ -175,14 +175,14 @@ TEST_F(Sn3308BezelTest, KeyCommandsByKind) {
 }
 
 TEST_F(Sn3308BezelTest, DimmerHalvesAndClicks) {
-  EXPECT_EQ(-1, Sn3308DimmerMouse(0, true, 40, 45, kMouseLeftClick));
-  EXPECT_EQ(1, Sn3308DimmerMouse(0, true, 0, 45, kMouseRightClick));
-  EXPECT_EQ(-1, Sn3308DimmerMouse(0, false, 0, 0, kMouseWheelDown));
-  EXPECT_EQ(1, Sn3308DimmerMouse(0, false, 0, 0, kMouseWheelUp));
-  EXPECT_EQ(0, Sn3308DimmerMouse(0, false, 0, 0, kMouseMiddleClick));
-  EXPECT_EQ(-1, Sn3308DimmerMouse(1, true, 21, 45, kMouseRightClick));
-  EXPECT_EQ(1, Sn3308DimmerMouse(1, true, 22, 45, kMouseLeftClick));
-  EXPECT_EQ(1, Sn3308DimmerMouse(1, true, 11, 0 + 22, kMouseLeftClick));  // 11 of 22 = 22.5
+  EXPECT_EQ(-1, Sn3308DimmerMouse(0, true, 40, 45, MOUSE_LEFTSINGLE));
+  EXPECT_EQ(1, Sn3308DimmerMouse(0, true, 0, 45, MOUSE_RIGHTSINGLE));
+  EXPECT_EQ(-1, Sn3308DimmerMouse(0, false, 0, 0, MOUSE_WHEEL_DOWN));
+  EXPECT_EQ(1, Sn3308DimmerMouse(0, false, 0, 0, MOUSE_WHEEL_UP));
+  EXPECT_EQ(0, Sn3308DimmerMouse(0, false, 0, 0, MOUSE_MIDDLESINGLE));
+  EXPECT_EQ(-1, Sn3308DimmerMouse(1, true, 21, 45, MOUSE_RIGHTSINGLE));
+  EXPECT_EQ(1, Sn3308DimmerMouse(1, true, 22, 45, MOUSE_LEFTSINGLE));
+  EXPECT_EQ(1, Sn3308DimmerMouse(1, true, 11, 0 + 22, MOUSE_LEFTSINGLE));  // 11 of 22 = 22.5
 }
 
 TEST(Sn3308Tooltips, NavSourceText) {

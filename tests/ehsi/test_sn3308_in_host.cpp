@@ -36,8 +36,7 @@ int FSAPI AnswerAnnunciator(MODULE_VAR* record) {
   return 1;
 }
 
-const char kSettings[] =
-    "[settings]\r\nSimpleMouse=off\r\n"
+const char kKeyboard[] =
     "[Keyboard]\r\nQVXSNDL_MAP=M\r\nQVXSNDL_HDG_INC=H\r\nQVXSNDL_BRT_DEC=B\r\n"
     "QVXSNDL_POPUP_LEFT=P\r\nQVXSNDL_TOGGLE_GPSNAMES=G\r\nQVXSNDL_NAV=N\r\n";
 
@@ -45,7 +44,7 @@ class Sn3308InHost : public ::testing::Test {
  protected:
   void SetUp() override {
     avtest::SetExePath(sim.Root().c_str());
-    sim.Write("Quorvex\\Common\\Settings\\QVXSANDEL.INI", kSettings);
+    WriteSettings("SimpleMouse=off");
     ASSERT_TRUE(srv.Load());
     srv.Reset();
     g_now = 100000;
@@ -60,6 +59,11 @@ class Sn3308InHost : public ::testing::Test {
     }
     srv.Unload();
     ClearPrefs();
+  }
+  // QVXSANDEL.INI in the common settings folder: its "settings" lines and the key bindings.
+  void WriteSettings(const std::string& lines) {
+    sim.Write("Quorvex\\Common\\Settings\\QVXSANDEL.INI",
+              "[settings]\r\n" + lines + "\r\n" + kKeyboard);
   }
   static void ClearPrefs() {
     RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Quorvex\\SN3308\\NonVolMem");
@@ -427,6 +431,43 @@ TEST_F(Sn3308InHost, TooltipsAndThePopupArea) {
   ASSERT_EQ(2u, host.WindowLog().size());
   EXPECT_EQ(85u, host.WindowLog()[0].ident);
   EXPECT_EQ(85u, host.WindowLog()[1].ident);
+}
+
+TEST_F(Sn3308InHost, PopupMasterFreezesOrClearsTheMainPanelScreen) {
+  WriteSettings("PopupMaster=on\r\nClearMain=off");
+  Start();
+  PowerToNormalPage();
+  const int lit = ScreenPixelsLit(ehsi[0]);
+  EXPECT_GT(lit, 500);
+  host.SetWindowVisible(85, true);  // the popup shows the display: the main one keeps its image
+  Press(kVueArea);
+  Run(2);
+  EXPECT_EQ(lit, ScreenPixelsLit(ehsi[0]));
+  host.SetWindowVisible(85, false);
+  Run(1);
+  EXPECT_NE(lit, ScreenPixelsLit(ehsi[0]));  // the arc view now
+  host.Unload(lib);
+  lib = nullptr;
+
+  WriteSettings("PopupMaster=on\r\nClearMain=on");
+  Start();
+  PowerToNormalPage();
+  host.SetWindowVisible(85, true);
+  Run(1);
+  EXPECT_EQ(0, ScreenPixelsLit(ehsi[0]));  // cleared
+}
+
+TEST_F(Sn3308InHost, FsMasterTakesTheHostsHeadingBugAndCourse) {
+  WriteSettings("FsMaster=on\r\nScrews=on");
+  Start();
+  EXPECT_EQ(4389, reinterpret_cast<ELEMENT_HEADER*>(host.Header(ehsi[0])->elements_list[0])
+                      ->resource_id);  // the bezel with screws
+  PowerToNormalPage();
+  host.SetToken(107, 123.0);
+  host.SetToken(854, 45.0);
+  Run(2);
+  EXPECT_FLOAT_EQ(123.0f, probe->display->headingBug);
+  EXPECT_FLOAT_EQ(45.0f, probe->display->course);
 }
 
 TEST_F(Sn3308InHost, DimmerStepsTheBrightnessThroughTheKeyCommands) {
