@@ -5,11 +5,6 @@
 
 #include "gps_nav_record.h"
 
-const Sn3308ReceiverTokens kSn3308Receivers[2] = {
-    {40, 41, 42, 44, 46, 31, 32, 49, 25},
-    {50, 882, 51, 53, 55, 35, 36, 58, 28},
-};
-
 namespace {
 
 const double kPi = 3.14159265358979323846;
@@ -18,7 +13,8 @@ const double kKnotsPerMs = 1.943844;
 
 double Clamp1(double v) { return v < -1.0 ? -1.0 : v > 1.0 ? 1.0 : v; }
 
-// Host values are doubles from outside; an integer field takes only what an int32 can hold.
+// Host values are doubles from outside; an integer field takes only what an int32 can hold (the
+// kit's TruncateToInt32 lives beside the host's services, which a portable model has not).
 int32_t ToInt(double v) {
   if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
   return static_cast<int32_t>(v);

@@ -9,20 +9,7 @@
 #include "display_data_frame.h"
 #include "timed_values.h"
 
-// The host tokens of one NAV receiver, in the order the host data reads them.
-struct Sn3308ReceiverTokens {
-  int needle;      // lateral deviation, +-127
-  int gsNeedle;    // vertical deviation, +-127
-  int backCourse;  // back-course flags (integer)
-  int gsFlag;      // glideslope flag (integer part)
-  int code;        // receiver code (integer): 0x80 localizer, 0x40 glideslope, 0x08 ...
-  int dme, dmeSpeed;
-  int signal;
-  int radial;  // 65536 units a circle
-};
-extern const Sn3308ReceiverTokens kSn3308Receivers[2];  // NAV 1, NAV 2
-
-// Raw values of one receiver's tokens.
+// Raw values of one NAV receiver's tokens (the gauge reads them by name, sn3308_host.cpp).
 struct Sn3308ReceiverInputs {
   double needle, gsNeedle, backCourse, gsFlag, code, dme, dmeSpeed, signal, radial;
 };
