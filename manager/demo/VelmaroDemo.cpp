@@ -97,6 +97,9 @@ bool InstallGenerated(const CString& generated, const CString& work) {
     for (const char* file : {"cvt64_t.bmp", "cvt64_wing.bmp"})
       ok = ok && CopyFileA(generated + "\\textures\\" + folder + "\\" + file,
                            work + "\\FS9\\Aircraft\\cvt64\\" + folder + "\\" + file, FALSE);
+  // The canopy's glass is one of the aircraft's own textures, in its own folder only.
+  ok = ok && CopyFileA(generated + "\\textures\\texture\\cvt64_glass.bmp",
+                       work + "\\FS9\\Aircraft\\cvt64\\texture\\cvt64_glass.bmp", FALSE);
   if (!ok)
     std::printf("cannot install the generated demo aircraft from %s\n", generated.GetString());
   return ok;

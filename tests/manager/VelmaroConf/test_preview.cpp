@@ -69,6 +69,9 @@ class PreviewTest : public ManagerTest {
       for (const char* file : {"cvt64_t.bmp", "cvt64_wing.bmp"})
         ASSERT_TRUE(
             Copy(demo + "\\textures\\" + folder + "\\" + file, cvt64 + folder + "\\" + file));
+    // The canopy's glass, one of the aircraft's own textures, is in its own folder only.
+    ASSERT_TRUE(
+        Copy(demo + "\\textures\\texture\\cvt64_glass.bmp", cvt64 + "texture\\cvt64_glass.bmp"));
     AllocateRecords();
     BuildDatabase();
     ASSERT_EQ(1, app.recordCount);
@@ -109,8 +112,10 @@ TEST_F(PreviewTest, DrawsTheDemoAircraftTexturedOverItsBackground) {
   EXPECT_NE(nullptr, model.textures[0]);
   EXPECT_NE(nullptr, model.textures[2]);
   EXPECT_NE(model.textures[0], model.textures[2]);
+  // The canopy's glass comes from the aircraft's own folder (the variation's has none).
+  EXPECT_NE(nullptr, model.textures[1]);
+  EXPECT_NE(model.textures[0], model.textures[1]);
   // Parts naming the same texture share one texture object, held once.
-  EXPECT_EQ(model.textures[0], model.textures[1]);
   EXPECT_EQ(model.textures[0], model.textures[4]);
   EXPECT_EQ(2u, model.textures[0]->AddRef());
   model.textures[0]->Release();
@@ -163,7 +168,8 @@ TEST_F(PreviewTest, DistanceIsClampedAndTheWizardPreviewCutsFromThePaintScheme) 
   EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(List(app.programFolder + "\\temp").empty());
   ASSERT_TRUE(app.model.modelReady);
-  EXPECT_NE(nullptr, app.model.textures[0]);
+  EXPECT_NE(nullptr, app.model.textures[0]);  // cut from the paint scheme
+  EXPECT_NE(nullptr, app.model.textures[1]);  // the aircraft's own glass
   app.model.distance = 45;
   app.model.Draw();
   EXPECT_FLOAT_EQ(30.0f, app.model.distance);

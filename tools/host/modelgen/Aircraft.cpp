@@ -45,8 +45,8 @@ Part Fuselage() {
   return part;
 }
 
-// An ellipsoid with radii r around centre c.
-void Ellipsoid(Part& part, Vec3 c, Vec3 r, float u, float v, int steps = 16) {
+// An ellipsoid with radii r around centre c: s goes around the z axis, t from front to back.
+void Ellipsoid(Part& part, Vec3 c, Vec3 r, const TexFn& texture, int steps = 16) {
   AddSurface(
       part, steps, steps,
       [=](float s, float t) {
@@ -54,12 +54,18 @@ void Ellipsoid(Part& part, Vec3 c, Vec3 r, float u, float v, int steps = 16) {
         return Vec3{c.x + r.x * std::sin(b) * std::cos(a), c.y + r.y * std::sin(b) * std::sin(a),
                     c.z + r.z * std::cos(b)};
       },
-      [=](float, float) { return c; }, [=](float, float, float& tu, float& tv) { tu = u, tv = v; });
+      [=](float, float) { return c; }, texture);
+}
+void Ellipsoid(Part& part, Vec3 c, Vec3 r, float u, float v, int steps = 16) {
+  Ellipsoid(
+      part, c, r, [=](float, float, float& tu, float& tv) { tu = u, tv = v; }, steps);
 }
 
 Part Canopy() {
-  Part part{"Canopy", kFuselageTexture, {}, {}};
-  Ellipsoid(part, {0, 0.26f, 2.05f}, {0.44f, 0.36f, 1.05f}, 0.56f, 0.36f, 20);
+  Part part{"Canopy", kGlassTexture, {}, {}};
+  Ellipsoid(
+      part, {0, 0.26f, 2.05f}, {0.44f, 0.36f, 1.05f},
+      [](float s, float t, float& u, float& v) { u = s, v = t; }, 20);
   return part;
 }
 

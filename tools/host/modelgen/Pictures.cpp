@@ -28,6 +28,7 @@ const Rgb kWhite{246, 246, 244};
 const Rgb kLightGrey{206, 208, 212};
 const Rgb kGlass{38, 52, 70};
 const Rgb kPropeller{52, 54, 58};
+constexpr float kPiF = 3.14159265f;
 
 }  // namespace
 
@@ -115,6 +116,20 @@ std::vector<uint8_t> PaintBackground(int width, int height) {
   return c.ToRgb8();
 }
 
+std::vector<uint8_t> PaintGlass(int width, int height) {
+  Canvas c(width, height);
+  const float w = float(width), h = float(height);
+  // Tinted glass, darker below (u runs around the canopy: 0.25 is its top), with a reflection
+  // of the sky along the top and the frame of the windscreen across the front.
+  c.Rect(0, 0, w, h, [&](float x, float) {
+    float up = std::cos(2 * kPiF * (x / w - 0.25f));  // 1 on top, -1 below
+    return artgen::Mix(Rgb{28, 40, 58}, Rgb{92, 128, 160}, 0.5f + 0.5f * up);
+  });
+  c.Rect(0.20f * w, 0.05f * h, 0.30f * w, 0.8f * h, Flat(Rgb{170, 196, 220}), 0.45f);
+  c.Rect(0, 0.30f * h, w, 0.33f * h, Flat(Rgb{60, 62, 66}));
+  return c.ToRgb8();
+}
+
 std::vector<uint8_t> SimulatorTexture(const std::vector<uint8_t>& rgb, int width, int height) {
   const uint32_t dataBytes = uint32_t(width) * uint32_t(height) * 4;
   auto header =
@@ -126,6 +141,21 @@ std::vector<uint8_t> SimulatorTexture(const std::vector<uint8_t>& rgb, int width
       const uint8_t* p = &rgb[3 * (size_t(y) * width + x)];
       out.insert(out.end(), {p[2], p[1], p[0], 0xFF});
     }
+  return out;
+}
+
+namespace {
+
+void Append(void* context, void* data, int size) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+  bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+}  // namespace
+
+std::vector<uint8_t> Bmp24(const std::vector<uint8_t>& rgb, int width, int height) {
+  std::vector<uint8_t> out;
+  stbi_write_bmp_to_func(Append, &out, width, height, 3, rgb.data());
   return out;
 }
 

@@ -1,5 +1,6 @@
 // The demo aircraft's pictures: each variation's fuselage and wing textures (in the
-// simulator's 32-bit texture form) and the preview's background back.jpg.
+// simulator's 32-bit texture form), the aircraft's own canopy glass (a plain 24-bit BMP, as
+// the simulator also reads them) and the preview's background back.jpg.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +21,11 @@ const std::vector<Livery>& DemoLiveries();
 std::vector<uint8_t> PaintFuselage(const Livery& livery, int width, int height);
 std::vector<uint8_t> PaintWing(const Livery& livery, int width, int height);
 std::vector<uint8_t> PaintBackground(int width, int height);
+std::vector<uint8_t> PaintGlass(int width, int height);
 
 // A simulator texture file holding one 32-bit level of the picture.
 std::vector<uint8_t> SimulatorTexture(const std::vector<uint8_t>& rgb, int width, int height);
 std::vector<uint8_t> Jpeg(const std::vector<uint8_t>& rgb, int width, int height);
+std::vector<uint8_t> Bmp24(const std::vector<uint8_t>& rgb, int width, int height);
 
 }  // namespace modelgen

@@ -1,7 +1,8 @@
 // modelgen <output folder> <archive password>
 // Makes the demo aircraft's files for the manager: Model\CVT64.cvm (the model as a .x text file,
 // deflated and encrypted in a zip archive), the same model as CVT64.x for inspection, back.jpg,
-// and textures\<texture folder>\cvt64_t.bmp and cvt64_wing.bmp for each demo variation.
+// textures\<texture folder>\cvt64_t.bmp and cvt64_wing.bmp for each demo variation, and the
+// aircraft's own canopy glass textures\texture\cvt64_glass.bmp.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -48,5 +49,7 @@ int main(int argc, char** argv) {
          Write(folder / kFuselageTexture, SimulatorTexture(PaintFuselage(livery, tw, th), tw, th));
     ok = ok && Write(folder / kWingTexture, SimulatorTexture(PaintWing(livery, tw, th), tw, th));
   }
+  ok = ok &&
+       Write(out / "textures" / "texture" / kGlassTexture, Bmp24(PaintGlass(128, 64), 128, 64));
   return ok ? 0 : 1;
 }
