@@ -2,6 +2,7 @@
 // order, the idle rule, the data feed, bezel and key commands, steering and approach arming,
 // radio sync, navigation outputs, the exported flight plan and the release at disconnect.
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -505,6 +506,36 @@ TEST_F(Gns530Host, ExportWritesThePlanFileByteForByte) {
   host.Mouse(gns, 270, 300, MOUSE_RIGHTSINGLE);
   EXPECT_EQ(expected, ReadFile(path));
   DeleteFileA(path.c_str());
+}
+
+// --- the odometer -------------------------------------------------------------------------------
+
+std::string IniValue(const std::string& path, const char* key) {
+  char value[64] = "";
+  GetPrivateProfileStringA("settings", key, "", value, sizeof value, path.c_str());
+  return value;
+}
+
+TEST_F(Gns530Host, TheOdometerStartsTheEngineAndComesBackToTheAircraftsFile) {
+  const std::string file =
+      sim.Write("Aircraft\\C64\\QVXGNS530.INI", "[settings]\r\nOdometer=100\r\n");
+  ASSERT_TRUE(srv.Load());
+  srv.SetAircraftPath("Aircraft\\C64\\");
+  // The odometer goes back only where the host names a current aircraft.
+  avtest::LoadedModule acontain("ACONTAIN.DLL");
+  auto setAircraft = acontain.Proc<void (*)(const char*)>("AcontainTestSetAircraftPath");
+  ASSERT_NE(nullptr, setAircraft);
+  setAircraft("Aircraft\\C64");
+  Start();
+  const GpsEngineInitBlock& b = *gar.InitBlock();
+  EXPECT_TRUE(b.optionFlags & 0x8000u);
+  EXPECT_DOUBLE_EQ(185200.0, b.odometerMetres);
+  PowerOn();
+  BlockLatitude() -= (1.0 / 60.0) / 8.998425275576774e-06;  // a nautical mile south
+  Run(1);
+  host.Kill(gns);
+  host.Disconnect(gns);
+  EXPECT_NEAR(101.0, std::atof(IniValue(file, "Odometer").c_str()), 0.01);
 }
 
 // --- power edges --------------------------------------------------------------------------------
