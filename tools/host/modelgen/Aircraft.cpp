@@ -64,7 +64,7 @@ void Ellipsoid(Part& part, Vec3 c, Vec3 r, float u, float v, int steps = 16) {
 Part Canopy() {
   Part part{"Canopy", kGlassTexture, {}, {}};
   Ellipsoid(
-      part, {0, 0.26f, 2.05f}, {0.44f, 0.36f, 1.05f},
+      part, {0, 0.40f, 1.95f}, {0.40f, 0.32f, 1.0f},
       [](float s, float t, float& u, float& v) { u = s, v = t; }, 20);
   return part;
 }
