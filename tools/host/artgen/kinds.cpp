@@ -353,8 +353,8 @@ void Placard(const ArtItem& it, Canvas& c, Params& p) {
   }
 }
 
-// Pictures laid over other elements: transparent except for bezel rings, filled boxes, frames
-// and texts.
+// Pictures laid over other elements: transparent except for masks, bezel rings, filled boxes,
+// frames and texts, painted in that order.
 void Overlay(const ArtItem&, Canvas& c, Params& p) {
   const Rgb fg = p.Colour("fg", kWhite);
   std::vector<float> v;
@@ -365,18 +365,31 @@ void Overlay(const ArtItem&, Canvas& c, Params& p) {
     return p.ParseColour(key, s.substr(cut + 1), out);
   };
   Rgb colour;
+  for (const std::string& s : p.All("mask")) {  // x,y,w,h,r,RRGGBB: a box with a round window
+    if (!colourAt("mask", s, 5, &colour)) continue;
+    const float x0 = v[0], y0 = v[1], x1 = v[0] + v[2], y1 = v[1] + v[3], r = v[4];
+    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    c.Fill(
+        Box{int(x0), int(y0), int(x1 + 0.999f), int(y1 + 0.999f)},
+        [=](float x, float y) {
+          return x >= x0 && x < x1 && y >= y0 && y < y1 &&
+                 (x - cx) * (x - cx) + (y - cy) * (y - cy) > r * r;
+        },
+        [=](float x, float y) { return Scale(colour, 1.0f + 0.02f * Noise(int(x), int(y), 9)); });
+  }
   for (const std::string& s : p.All("ring")) {  // cx,cy,r0,r1,RRGGBB: a bezel, lit from above
     if (!colourAt("ring", s, 4, &colour)) continue;
     const float cx = v[0], cy = v[1], r0 = v[2], r1 = v[3];
-    c.Fill(Box{int(cx - r1) - 1, int(cy - r1) - 1, int(cx + r1) + 2, int(cy + r1) + 2},
-           [=](float x, float y) {
-             const float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-             return d2 >= r0 * r0 && d2 <= r1 * r1;
-           },
-           [=](float x, float y) {
-             const float k = 1.0f + 0.25f * (cy - y) / r1;  // brighter at the top edge
-             return Scale(colour, k + 0.03f * Noise(int(x), int(y), 5));
-           });
+    c.Fill(
+        Box{int(cx - r1) - 1, int(cy - r1) - 1, int(cx + r1) + 2, int(cy + r1) + 2},
+        [=](float x, float y) {
+          const float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+          return d2 >= r0 * r0 && d2 <= r1 * r1;
+        },
+        [=](float x, float y) {
+          const float k = 1.0f + 0.25f * (cy - y) / r1;  // brighter at the top edge
+          return Scale(colour, k + 0.03f * Noise(int(x), int(y), 5));
+        });
     c.Ring(cx, cy, r0 - 1.5f, r0, Scale(colour, 0.45f));  // the inner shadow line
   }
   for (const std::string& s : p.All("rect"))  // x,y,w,h,RRGGBB
@@ -437,7 +450,7 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
        [](const ArtItem& i, Canvas& c, Params& p) { Lamp(i, c, p, false); }},
       {"handle", {"colour", "fg", "dir"}, Handle},
       {"placard", {"colour", "fg", "text", "scale"}, Placard},
-      {"overlay", {"fg", "ring", "rect", "frame", "label"}, Overlay},
+      {"overlay", {"fg", "mask", "ring", "rect", "frame", "label"}, Overlay},
   };
   for (const Kind& k : kKinds) {
     if (it.kind != k.name) continue;
