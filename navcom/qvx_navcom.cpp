@@ -1,7 +1,8 @@
 // qvx_navcom.gau: the GPS/NAV/COM front end and radio gauges on the avionics framework.
-// The GTX327 and GMA340 headers join this list as they are built.
 #include "dev_select_switch.h"
 #include "gauge_module.h"
+#include "gma340_gauge.h"
 #include "gns530_unit.h"
+#include "gtx327_gauge.h"
 
-GAUGE_LIBRARY(&gauge_DEV_SELECT_SWITCH, &gauge_GNS530, &gauge_WICL)
+GAUGE_LIBRARY(&gauge_DEV_SELECT_SWITCH, &gauge_GNS530, &gauge_GTX327, &gauge_GMA340, &gauge_WICL)

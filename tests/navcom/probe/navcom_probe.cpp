@@ -5,7 +5,9 @@
 #include "clock.h"
 #include "dev_select_switch.h"
 #include "gns530_state.h"
+#include "gma340_gauge.h"
 #include "gns530_unit.h"
+#include "gtx327_gauge.h"
 #include "probe_gauge.h"
 
 namespace {
@@ -19,4 +21,5 @@ struct DrivenClockFromLoad {
 
 AVIONICS_TEST_PROBE_GAUGE(NAVCOMPROBE, g_probe, NAVCOM_PROBE_NAME);
 
-GAUGE_LIBRARY(&gauge_DEV_SELECT_SWITCH, &gauge_GNS530, &gauge_WICL, &gauge_NAVCOMPROBE)
+GAUGE_LIBRARY(&gauge_DEV_SELECT_SWITCH, &gauge_GNS530, &gauge_GTX327, &gauge_GMA340, &gauge_WICL,
+              &gauge_NAVCOMPROBE)

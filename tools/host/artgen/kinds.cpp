@@ -106,9 +106,12 @@ void PanelDecorations(Canvas& c, Params& p, const Rgb& fg, const Rgb& accent) {
     c.Rect(x0 + 1.5f, y0 + 1.5f, x1 - 1.5f, y1 - 1.5f, [=](float, float y) {
       return Scale(Rgb{62, 64, 70}, 1.25f - 0.5f * (y - y0) / (y1 - y0));
     });
-    const float scale = std::max(1.0f, std::min(2.0f, (v[3] - 6.0f) / 8.0f));
-    DrawText(c, (x0 + x1) / 2, (y0 + y1) / 2 - 3.5f * scale, scale, fg, s.substr(cut + 1),
-             Align::kCentre);
+    // The legend as large as the key's height allows (at most 2), narrowed to fit its width.
+    const std::string legend = s.substr(cut + 1);
+    float scale = std::max(1.0f, std::min(2.0f, (v[3] - 6.0f) / 8.0f));
+    const float room = v[2] - 4.0f, wide = TextWidth(legend, 1.0f);
+    if (wide > 0 && wide * scale > room) scale = std::max(0.6f, room / wide);
+    DrawText(c, (x0 + x1) / 2, (y0 + y1) / 2 - 3.5f * scale, scale, fg, legend, Align::kCentre);
   }
   for (const char* key : {"label", "alabel"}) {
     for (const std::string& s : p.All(key)) {
