@@ -7,6 +7,7 @@
 
 #include "host_impl.h"
 #include "sim_host.h"
+#include "transponder_peer.h"
 
 namespace simhost {
 namespace {
@@ -27,6 +28,8 @@ const char kHelp[] =
     "  gps-record on|off | gps-record f32|i32|f64|text <offset> <value>\n"
     "                                      the GPS navigation record behind 0x101F4\n"
     "  named <name> <value>\n"
+    "  xpdr-peer open <version> | reply | close\n"
+    "                                      the transponder's peer program (its 8-byte link)\n"
     "  on-key <event> set <token> <v> | toggle <token> | add <token> <d>\n"
     "  click <GAUGE[#n]> <x> <y> left|right|middle|wheelup|wheeldown|leftrelease|rightrelease|\n"
     "                                      leftdrag|move|repeat (one mouse flag, gauge pixels)\n"
@@ -53,6 +56,7 @@ const char kHelp[] =
     "                                      children, from 0) as last updated: value of a needle,\n"
     "                                      icon or sprite (x of a slider or moving image), text\n"
     "                                      of a string, its hidden flag\n"
+    "  expect xpdr-peer running|standby|reply|ident <byte>\n"
     "  expect boxes <n>                    message boxes shown so far (the host answers each\n"
     "                                      with its default button and logs it)\n"
     "  kill                                pre-kill and disconnect every gauge\n"
@@ -180,6 +184,8 @@ class Runner {
       if (w.size() > 2 && Int(w, 2, &b)) host_.SetIntToken(int(a), int32_t(b));
     } else if (c == "gps-record") {
       GpsRecord(w);
+    } else if (c == "xpdr-peer") {
+      XpdrPeer(w);
     } else if (c == "named") {
       if (Need(w, 3) && Dbl(w, 2, &v)) host_.SetNamed(w[1], v);
     } else if (c == "on-key") {
@@ -266,6 +272,22 @@ class Runner {
   }
 
   // Fields go in at byte offsets below 1024; texts are copied with their terminator.
+  // The transponder's peer program, in this process: it creates the link the GTX327 opens.
+  void XpdrPeer(const std::vector<std::string>& w) {
+    long long version = 0;
+    if (!Need(w, 2)) return;
+    if (w[1] == "open") {
+      if (Int(w, 2, &version) && !TransponderPeerOpen(int32_t(version)))
+        Fail("the transponder link cannot be made");
+    } else if (w[1] == "reply") {
+      TransponderPeerSignalReply();
+    } else if (w[1] == "close") {
+      TransponderPeerClose();
+    } else {
+      Fail("xpdr-peer open <version> | reply | close");
+    }
+  }
+
   void GpsRecord(const std::vector<std::string>& w) {
     if (!Need(w, 2)) return;
     if (w[1] == "on" || w[1] == "off") return host_.ShowGpsNavRecord(w[1] == "on");
@@ -401,6 +423,17 @@ class Runner {
       ExpectRegistered(w);
     } else if (what == "element") {
       ExpectElement(w);
+    } else if (what == "xpdr-peer") {
+      volatile TransponderLinkBlock* b = TransponderPeerBlock();
+      if (!Need(w, 4) || !Int(w, 3, &a)) return;
+      if (!b) return Fail("no transponder peer is open");
+      const int got = w[2] == "running"   ? b->running
+                      : w[2] == "standby" ? b->standby
+                      : w[2] == "reply"   ? b->reply
+                      : w[2] == "ident"   ? b->ident
+                                          : -1;
+      if (got < 0) return Fail("expect xpdr-peer running|standby|reply|ident <byte>");
+      if (got != a) Fail("link byte " + w[2] + " is " + std::to_string(got));
     } else if (what == "boxes") {
       if (!Int(w, 2, &a)) return;
       if (host_.Boxes().size() != size_t(a))
