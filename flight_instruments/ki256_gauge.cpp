@@ -82,20 +82,17 @@ void Draw(PGAUGEHDR gauge) {
   const int w = image->dim.x, h = image->dim.y, pitch = static_cast<int>(image->pitch);
   if (!bits || w <= 0 || h <= 0 || pitch < 2 * w) return;
 
+  // The sphere picture and the frame buffer come from the service module: without it the face
+  // is not drawn at all (its element keeps its transparent starting picture).
+  const ServiceModule* srv = BoundServiceModule();
+  if (!srv) return;
   GfxResetClearColor(0, 0);
   GfxSetDesignSizeClip(400, 400);
   GfxBeginFrame(static_cast<unsigned>(w), static_cast<unsigned>(h));
-  // The sphere picture covers the whole target; without it (no service module) the rim would
-  // keep the previous frame's horizon, so the target is cleared first.
-  const ServiceModule* srv = BoundServiceModule();
-  if (srv)
-    GfxSetTargetNoClear(bits, pitch);
-  else
-    GfxSetTarget(bits, pitch, 0);
+  GfxSetTargetNoClear(bits, pitch);
   RasterState& g = Gfx();
   if (!g.targetValid) return;
-  // The sphere goes into whatever the renderer draws into: the shared buffer, or the image
-  // itself when there is none.
+  // The sphere goes into whatever the renderer draws into: the module's shared buffer.
   ImageDesc target{};
   target.pixels = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(g.target));
   target.width = static_cast<uint16_t>(g.widthPx);
@@ -109,7 +106,7 @@ void Draw(PGAUGEHDR gauge) {
   a.rollCommand = g_ki256.rollCommand;
   a.pitchError = g_ki256.pitchError;
   a.flightDirector = g_flightInstrumentOptions.flightDirectorShown;
-  Ki256Draw(a, srv ? srv->srvImageDraw : nullptr, &target);
+  Ki256Draw(a, srv->srvImageDraw, &target);
   GfxCopyToSurface(bits, pitch);
   // The element's image may be gone before the next draw; never keep drawing into it.
   GfxEndFrame();

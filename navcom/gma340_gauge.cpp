@@ -12,7 +12,6 @@
 #include "host_vars.h"
 #include "instance_registry.h"
 #include "navcom_connect.h"
-#include "navcom_link.h"
 #include "navcom_settings.h"
 #include "navcom_sounds.h"
 #include "settings.h"

@@ -206,21 +206,16 @@ TEST_F(Ki256InHost, PanelLightingMarksTheFaceWhilePoweredAndLit) {
   EXPECT_EQ(0, Element(1)->image_flags & 0x4000) << "unpowered: dark";
 }
 
-TEST_F(Ki256InHost, RunsAndDrawsWithoutServiceModuleOrBlock) {
+TEST_F(Ki256InHost, RunsWithoutServiceModuleOrBlockAndDrawsNothing) {
   Start(false, false);
   EXPECT_GE(probe->boxes, 1) << "the missing module is reported";
   host.SetToken(80, 0.0);
   host.SetToken(78, 10.0);  // tokens stand in for the block
   host.Frame();
   Render();
-  // No sphere picture without the module: only the drawn sky and ground (yh +- 98) show.
-  EXPECT_TRUE(Bluish(Pixel(290, 238 - 80)));
-  EXPECT_TRUE(Brownish(Pixel(290, 238 + 40)));
-  EXPECT_TRUE(Bluish(Pixel(290, 138)));
-  host.SetToken(78, -20.0);  // the sky now ends below that point: nothing of it may stay
-  host.Frame();
-  Render();
-  EXPECT_FALSE(Bluish(Pixel(290, 138)));
+  // No sphere picture and no frame buffer without the module: the face is not drawn.
+  for (int y : {138, 158, 278})
+    EXPECT_FALSE(Bluish(Pixel(290, y)) || Brownish(Pixel(290, y))) << "no sky or ground at " << y;
   host.SetToken(614, 50.0);
   host.Frame();
   EXPECT_EQ(0, Icon(3)) << "the lamp works without the block";

@@ -110,6 +110,17 @@ TEST_F(XpdrAudioHost, TransponderWithoutPeerOrWithAnotherVersionWorksAlone) {
   EXPECT_NE(-1, Icon(xpdr, 3)) << "the code still shows";
 }
 
+TEST_F(XpdrAudioHost, AnAbsentPeerIsLookedForOnceASecond) {
+  StartUnits();
+  Run(2);  // looked for and not found
+  ASSERT_TRUE(TransponderPeerOpen(2));
+  volatile TransponderLinkBlock* b = TransponderPeerBlock();
+  Run(2);
+  EXPECT_EQ(0, b->running) << "not looked for again within the second";
+  Run(20);
+  EXPECT_EQ(1, b->running) << "found at the next try";
+}
+
 TEST_F(XpdrAudioHost, AudioPanelSyncsTheHostToItsSelections) {
   host.SetToken(881, 1.0);  // the host's own marker audio is on
   StartUnits();

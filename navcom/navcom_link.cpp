@@ -1,5 +1,0 @@
-#include "navcom_link.h"
-
-#include "gns530_state.h"
-
-const SharedSystemsBlock* NavcomSharedBlock() { return g_gns.sharedBlock; }
