@@ -37,9 +37,6 @@ inline void PanelSetNamed(ID id, FLOAT64 v) { QVX_PANEL_DO(set_named_variable_va
 inline void PanelLookupVar(MODULE_VAR* var) { QVX_PANEL_DO(lookup_var, var); }
 inline void PanelInitializeVar(MODULE_VAR* var) { QVX_PANEL_DO(initialize_var, var); }
 
-// The first four bytes of a token value read as an int32 (integer tokens).
-inline SINT32 ModuleVarInt(const MODULE_VAR& var) { return var.var_value.e; }
-
 // Defines the two exports of a gauge library: ImportTable asking for the panels table, and
 // Linkage is defined by each library as a GAUGE_LINKAGE<N> next to its header list.
 #define GAUGE_IMPORT_TABLE_DEFINITION                                                  \

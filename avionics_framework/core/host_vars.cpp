@@ -1,6 +1,6 @@
 #include "host_vars.h"
 
-#include "panel_services.h"
+#include "gauge_host/token_var.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ void Initialise(Group<N>& g, int skipToken = 0) {
   for (size_t i = 0; i < N; ++i) {
     g.records[i] = MODULE_VAR{};
     if (g.tokens[i] == skipToken) continue;
-    g.records[i].id = g.tokens[i];
-    PanelInitializeVar(&g.records[i]);
+    BindTokenRecord(&g.records[i], g.tokens[i]);
   }
 }
 
@@ -47,7 +46,7 @@ HostBaseValues g_hostBase;
 
 void InitHostVarsBase() {
   Initialise(g_base);
-  for (MODULE_VAR& r : g_base.records) PanelLookupVar(&r);
+  for (MODULE_VAR& r : g_base.records) RefreshTokenRecord(&r);
   g_hostBase.value604 = g_base.records[0].var_value.n;
   g_hostBase.previous604 = g_hostBase.value604;
   g_hostBase.unchanged604 = 1;
@@ -73,9 +72,7 @@ MODULE_VAR* HostVarRecordD848() { return Find(g_d, 848); }
 
 FLOAT64 HostVarLookup(int token) {
   MODULE_VAR* r = HostVarRecord(token);
-  if (!r) return 0.0;
-  PanelLookupVar(r);
-  return r->var_value.n;
+  return r ? RefreshTokenRecord(r) : 0.0;
 }
 
 HostVarGroup HostVarGroupTokens(char group) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fake_panels.h"
+#include "temp_folder.h"
 #include "frame/gauge_list.h"
 #include "systems/cockpit_sounds.h"
 #include "systems/shared_systems_block.h"
@@ -73,32 +74,13 @@ class CockpitSoundsTest : public ::testing::Test {
   void SetUp() override {
     host.Install();
     g_cabinSwitches = CabinSwitchState{};
-    char cwd[MAX_PATH], temp[MAX_PATH];
-    GetCurrentDirectoryA(MAX_PATH, cwd);
-    oldDir = cwd;
-    GetTempPathA(MAX_PATH, temp);
-    dir = std::string(temp) + "cvt64_sounds_" + std::to_string(GetCurrentProcessId());
-    folder = dir + "\\Sound\\CVT64\\";
-    CreateDirectoryA(dir.c_str(), nullptr);
-    CreateDirectoryA((dir + "\\Sound").c_str(), nullptr);
-    CreateDirectoryA(folder.c_str(), nullptr);
-    ASSERT_TRUE(SetCurrentDirectoryA(dir.c_str()));
+    folder.MakeDir("Sound\\CVT64");
+    ASSERT_TRUE(folder.EnterAsCurrentDirectory());
   }
-  void TearDown() override {
-    ReleaseCockpitSounds();
-    SetCurrentDirectoryA(oldDir.c_str());
-    for (const std::string& f : written) DeleteFileA(f.c_str());
-    RemoveDirectoryA(folder.c_str());
-    RemoveDirectoryA((dir + "\\Sound").c_str());
-    RemoveDirectoryA(dir.c_str());
-  }
+  void TearDown() override { ReleaseCockpitSounds(); }
   void Write(const char* name, const std::vector<unsigned char>& bytes) {
-    const std::string path = folder + name;
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(f, INVALID_HANDLE_VALUE) << path;
-    DWORD done = 0;
-    WriteFile(f, bytes.data(), DWORD(bytes.size()), &done, nullptr);
-    CloseHandle(f);
+    const std::string path = folder.Write(std::string("Sound\\CVT64\\") + name, bytes);
+    ASSERT_FALSE(path.empty()) << name;
     written.push_back(path);
   }
   // Every row's file, except the ones a test leaves out.
@@ -107,14 +89,15 @@ class CockpitSoundsTest : public ::testing::Test {
       const std::string name = CockpitSoundName(row);
       bool skipped = false;
       for (const std::string& s : skip) skipped = skipped || s == name;
-      for (const std::string& w : written) skipped = skipped || w == folder + name;
+      for (const std::string& w : written)
+        skipped = skipped || w == folder.Path("Sound\\CVT64\\" + name);
       if (!skipped) Write(name.c_str(), FileWave(SeedOf(name)));
     }
   }
   void Load() { LoadCockpitSounds(UINT32(reinterpret_cast<uintptr_t>(GetModuleHandleA(nullptr)))); }
 
   FakePanels host;
-  std::string oldDir, dir, folder;
+  TempFolder folder{"cvt64_sounds"};
   std::vector<std::string> written;
 };
 
@@ -176,7 +159,7 @@ TEST_F(CockpitSoundsTest, AbsurdFormatsAndACutRiffNeverReachTheDevice) {
 }
 
 TEST_F(CockpitSoundsTest, WithoutTheFolderOnlyResourcesLoadAndNullSoundsAreSkipped) {
-  RemoveDirectoryA(folder.c_str());
+  RemoveDirectoryA(folder.Path("Sound\\CVT64").c_str());
   Load();
   for (int row = 0; row < kCockpitSoundCount; ++row)
     EXPECT_EQ(*CockpitSoundSlot(row) != nullptr, row == kSwitchClick || row == kSelectorClick)

@@ -21,13 +21,8 @@ PGAUGEHDR LibraryFirstGaugeHeader() { return &gauge_ASI; }
 
 namespace {
 
-typedef std::vector<std::pair<ID32, UINT32>> Keys;
-
-Keys g_keys;
-ERR FSAPI RecordKey(ID32 id, UINT32 value) {
-  g_keys.emplace_back(id, value);
-  return 0;
-}
+// Expected key events, compared with what the fake host logged.
+typedef std::vector<FakePanels::SentKey> Keys;
 
 // Ignition tokens are integers: the fake hands them out through the value's int32 view.
 std::map<int, SINT32> g_intTokens;
@@ -62,7 +57,6 @@ class LoadOptionsTest : public ::testing::Test {
   void SetUp() override {
     host.Install();
     Reset();
-    host.table.trigger_key_event = RecordKey;
     g_fakeLookup = host.table.lookup_var;
     host.table.lookup_var = LookupWithIntegers;
     char temp[MAX_PATH];
@@ -79,7 +73,7 @@ class LoadOptionsTest : public ::testing::Test {
     host.namedWrites.clear();
     host.tokens.clear();
     host.visible.clear();
-    g_keys.clear();
+    host.keyEvents.clear();
     g_intTokens.clear();
     g_boxes.clear();
     g_aircraftOptions = AircraftOptions{};
@@ -179,7 +173,7 @@ TEST_F(LoadOptionsTest, LoadOrderTokensLeverAndColdAndDarkKey) {
   EXPECT_EQ(g_panelInitialised, 0);
   Load();  // no file at all: only the lever follows (token 395 reads 0, 325 reads 0)
   EXPECT_EQ(g_panelInitialised, 1);
-  EXPECT_TRUE(g_keys.empty());
+  EXPECT_TRUE(host.keyEvents.empty());
   EXPECT_EQ(g_aircraftOptions.coldAndDark, 0);
   EXPECT_TRUE(g_boxes.empty());
 
@@ -188,15 +182,15 @@ TEST_F(LoadOptionsTest, LoadOrderTokensLeverAndColdAndDarkKey) {
   host.tokens[792] = 1.0;
   host.tokens[395] = 0.5;
   Load();
-  EXPECT_EQ(g_keys, (Keys{{0x10349, 0}, {0x100FA, 8191}, {0x102F0, 0}}));
+  EXPECT_EQ(host.keyEvents, (Keys{{0x10349, 0}, {0x100FA, 8191}, {0x102F0, 0}}));
   EXPECT_EQ(g_aircraftOptions.coldAndDark, 1);
 
-  g_keys.clear();
+  host.keyEvents.clear();
   host.tokens[622] = 1.0;
   host.tokens[792] = 2.0;
   host.tokens[325] = 8191.5;
   Load();
-  EXPECT_TRUE(g_keys.empty());
+  EXPECT_TRUE(host.keyEvents.empty());
 }
 
 TEST_F(LoadOptionsTest, LeverFollowsTheCowlFlapOnTheLeverScale) {
@@ -209,11 +203,11 @@ TEST_F(LoadOptionsTest, LeverFollowsTheCowlFlapOnTheLeverScale) {
       {0.0, 5.0, {{0x100FA, 0}}},
   };
   for (const Case& c : cases) {
-    g_keys.clear();
+    host.keyEvents.clear();
     host.tokens[395] = c.cowl;
     host.tokens[325] = c.lever;
     LeverFollow();
-    EXPECT_EQ(g_keys, c.expected) << c.cowl << " / " << c.lever;
+    EXPECT_EQ(host.keyEvents, c.expected) << c.cowl << " / " << c.lever;
   }
 }
 
@@ -238,20 +232,20 @@ TEST_F(LoadOptionsTest, ColdAndDarkStartActsOnceAtTheFirstMainPanelUpdate) {
     host.tokens[740] = c.avionics;
     host.tokens[323] = c.brake;
     ColdAndDarkStart();  // window 0 hidden: not even tried
-    EXPECT_TRUE(g_keys.empty()) << c.what;
+    EXPECT_TRUE(host.keyEvents.empty()) << c.what;
     EXPECT_EQ(g_coldAndDarkDone, 0) << c.what;
 
     host.visible.insert(0);
     ColdAndDarkStart();
     Keys expected = always;
     expected.insert(expected.end(), c.extra.begin(), c.extra.end());
-    EXPECT_EQ(g_keys, expected) << c.what;
+    EXPECT_EQ(host.keyEvents, expected) << c.what;
     EXPECT_EQ(host.named["CVR22_tiedown"], 1.0) << c.what;
     EXPECT_EQ(host.named["CVR22_pilot"], 1.0) << c.what;
     EXPECT_EQ(g_coldAndDarkDone, 1);
-    g_keys.clear();
+    host.keyEvents.clear();
     ColdAndDarkStart();
-    EXPECT_TRUE(g_keys.empty()) << c.what;
+    EXPECT_TRUE(host.keyEvents.empty()) << c.what;
   }
 }
 
@@ -273,7 +267,7 @@ TEST_F(LoadOptionsTest, ColdAndDarkIsSkippedForGoodWhenMovingOrAirborneOrNotChos
     host.tokens[832] = host.tokens[614] = 0.0;
     g_aircraftOptions.coldAndDark = 1;
     ColdAndDarkStart();  // conditions now met: still never retried
-    EXPECT_TRUE(g_keys.empty()) << c.what;
+    EXPECT_TRUE(host.keyEvents.empty()) << c.what;
     EXPECT_TRUE(host.namedWrites.empty()) << c.what;
   }
 }
@@ -333,7 +327,7 @@ TEST_F(LoadOptionsTest, PreflightItemsClearWhenMovingAndBlockTheIgnition) {
       {"ignition off", 0.0, 1, 1, 0, 0, {}},
   };
   for (const Case& c : cases) {
-    g_keys.clear();
+    host.keyEvents.clear();
     for (const char* item : items) host.named[item] = 1.0;
     host.named["CVR22_tiedown"] = c.tiedown;
     host.named["CVR22_pilot"] = c.pilot;
@@ -341,7 +335,7 @@ TEST_F(LoadOptionsTest, PreflightItemsClearWhenMovingAndBlockTheIgnition) {
     g_intTokens[132] = c.ign1;
     g_intTokens[167] = c.ign2;
     PreflightInterlocks();
-    EXPECT_EQ(g_keys, c.expected) << c.what;
+    EXPECT_EQ(host.keyEvents, c.expected) << c.what;
     if (c.speed > 1.0) {
       for (const char* item : items) EXPECT_EQ(host.named[item], 0.0) << c.what << " " << item;
     }

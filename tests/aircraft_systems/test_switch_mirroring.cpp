@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "fake_panels.h"
+#include "gauge_host/host_tokens.h"
+#include "temp_folder.h"
 #include "frame/gauge_list.h"
 #include "systems/cockpit_sounds.h"
 #include "systems/shared_systems_block.h"
@@ -27,12 +29,6 @@ const char* const kWords[19] = {"annuntest", "ac",           "blower",  "stbygyr
                                 "altair",    "ignkeyhidden", "heat",    "heatblower", "fvh",
                                 "swh",       "wh",           "dice",    "proph"};
 
-std::vector<std::pair<ID32, UINT32>> g_keyEvents;
-ERR FSAPI RecordKey(ID32 id, UINT32 value) {
-  g_keyEvents.emplace_back(id, value);
-  return 0;
-}
-
 SharedSystemsBlock& B = g_sharedSystemsBlock;
 CockpitSounds& S = g_cockpitSounds;
 
@@ -44,8 +40,6 @@ class SwitchMirroringTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host.Install();
-    host.table.trigger_key_event = RecordKey;
-    g_keyEvents.clear();
     g_cabinSwitches = CabinSwitchState{};
     g_cabinControls = CabinControlPositions{};
     g_positionMemory = PositionMemory{};
@@ -53,24 +47,10 @@ class SwitchMirroringTest : public ::testing::Test {
     B.aftHeatPosition = B.stallWarnHeatPosition = 0;
 
     // The player reads files from ".\Sound\CVT64\": a private current directory holds one.
-    char cwd[MAX_PATH], temp[MAX_PATH];
-    GetCurrentDirectoryA(MAX_PATH, cwd);
-    oldDir = cwd;
-    GetTempPathA(MAX_PATH, temp);
-    dir = std::string(temp) + "cvt64_switches_" + std::to_string(GetCurrentProcessId());
-    CreateDirectoryA(dir.c_str(), nullptr);
-    CreateDirectoryA((dir + "\\Sound").c_str(), nullptr);
-    CreateDirectoryA((dir + "\\Sound\\CVT64").c_str(), nullptr);
-    path = dir + "\\Sound\\CVT64\\" + kWave;
     WaveBytes c;  // two seconds: still playing whenever the test looks
     c.Chunk("fmt ", PcmFormat(1, 8000, 8)).Chunk("data", Samples(16000, 0x40));
-    const std::vector<unsigned char> wave = RiffWave(c);
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(f, INVALID_HANDLE_VALUE);
-    DWORD done = 0;
-    WriteFile(f, wave.data(), DWORD(wave.size()), &done, nullptr);
-    CloseHandle(f);
-    ASSERT_TRUE(SetCurrentDirectoryA(dir.c_str()));
+    ASSERT_FALSE(folder.Write(std::string("Sound\\CVT64\\") + kWave, RiffWave(c)).empty());
+    ASSERT_TRUE(folder.EnterAsCurrentDirectory());
 
     ASSERT_TRUE(WavePlayerInit(GetModuleHandleA(nullptr)) || WavePlayerReady());
     for (WaveSound** slot : Slots()) {
@@ -78,14 +58,7 @@ class SwitchMirroringTest : public ::testing::Test {
       ASSERT_NE(*slot, nullptr);
     }
   }
-  void TearDown() override {
-    ReleaseCockpitSounds();
-    SetCurrentDirectoryA(oldDir.c_str());
-    DeleteFileA(path.c_str());
-    RemoveDirectoryA((dir + "\\Sound\\CVT64").c_str());
-    RemoveDirectoryA((dir + "\\Sound").c_str());
-    RemoveDirectoryA(dir.c_str());
-  }
+  void TearDown() override { ReleaseCockpitSounds(); }
   std::vector<WaveSound**> Slots() {
     return {&B.switchClickSound, &S.heatControlSound, &S.fuelPumpSound[0],
             &S.fuelPumpSound[1], &S.fanSound[0],      &S.fanSound[1]};
@@ -121,7 +94,7 @@ class SwitchMirroringTest : public ::testing::Test {
   }
 
   FakePanels host;
-  std::string oldDir, dir, path;
+  TempFolder folder{"cvt64_switches"};
 };
 
 TEST_F(SwitchMirroringTest, MirrorsTakeTheirPositionsInOrderAndAreWrittenOnlyOnChange) {
@@ -195,7 +168,7 @@ TEST_F(SwitchMirroringTest, AChangedPositionTogglesItsFlagOrControlWithItsSound)
       ExpectSound(changed ? c.sound : Sound::kNone, what);
     }
   }
-  EXPECT_TRUE(g_keyEvents.empty());
+  EXPECT_TRUE(host.keyEvents.empty());
   EXPECT_EQ(PositionMemoryFor("CVR22stbygyro_pos"), nullptr);  // mirrored only
   EXPECT_EQ(PositionMemoryFor(nullptr), nullptr);
 }
@@ -226,7 +199,8 @@ TEST_F(SwitchMirroringTest, GaugeLightTogglesThePanelLightsAndFollowsTheHost) {
   Quiet();
   SyncSwitchMirrors();
   ExpectSound(Sound::kClick, "model");
-  EXPECT_EQ(g_keyEvents, (std::vector<std::pair<ID32, UINT32>>{{0x100D6, 0}}));
+  EXPECT_EQ(host.keyEvents,
+            (std::vector<FakePanels::SentKey>{{KeyEvent::KEY_PANEL_LIGHTS_TOGGLE, 0}}));
   EXPECT_EQ(g_positionMemory.gaugeLight, 1);
 
   // Then the host's own light controls: the variable follows without a click or event (0.5
@@ -236,14 +210,14 @@ TEST_F(SwitchMirroringTest, GaugeLightTogglesThePanelLightsAndFollowsTheHost) {
     int memory;
   } steps[] = {{1.0, 1.0, 1}, {0.5, 1.0, 1}, {0.0, 0.0, 0}, {0.0, 0.0, 0}, {1.0, 1.0, 1}};
   for (const Step& s : steps) {
-    g_keyEvents.clear();
+    host.keyEvents.clear();
     host.tokens[10] = s.lights;
     Quiet();
     SyncSwitchMirrors();
     const std::string what = "lights " + std::to_string(s.lights);
     EXPECT_EQ(host.named["gauge_light"], s.gaugeLight) << what;
     EXPECT_EQ(g_positionMemory.gaugeLight, s.memory) << what;
-    EXPECT_TRUE(g_keyEvents.empty()) << what;
+    EXPECT_TRUE(host.keyEvents.empty()) << what;
     ExpectSound(Sound::kNone, what);
   }
 }

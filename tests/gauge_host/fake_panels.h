@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ struct FakePanels {
     ID32 id;
     UINT32 value;
     bool operator==(const SentKey& o) const { return id == o.id && value == o.value; }
+    friend std::ostream& operator<<(std::ostream& out, const SentKey& k) {
+      return out << "{0x" << std::hex << k.id << std::dec << ", " << k.value << "}";
+    }
   };
   std::vector<SentKey> keyEvents;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host_env.h"
+#include "temp_folder.h"
 #include "warning_box.h"
 
 namespace avtest {
@@ -76,52 +77,9 @@ class FakeHostMainWindow {
 };
 
 // A fresh folder under the temp folder that plays the simulator folder.
-class FakeSimFolder {
+class FakeSimFolder : public TempFolder {
  public:
-  FakeSimFolder() {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    root_ = std::string(temp) + "qvx_avionics_sim_" + std::to_string(GetCurrentProcessId());
-    RemoveTree(root_);
-    CreateDirectoryA(root_.c_str(), nullptr);
-  }
-  ~FakeSimFolder() { RemoveTree(root_); }
-  const std::string& Root() const { return root_; }
-  // Writes a file (making its folders) at root + "\" + relative.
-  std::string Write(const std::string& relative, const std::string& text) const {
-    const std::string path = root_ + "\\" + relative;
-    for (size_t i = root_.size() + 1; i < path.size(); ++i)
-      if (path[i] == '\\') CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(f);
-    return path;
-  }
-  void MakeDir(const std::string& relative) const {
-    Write(relative + "\\x.tmp", "");
-    DeleteFileA((root_ + "\\" + relative + "\\x.tmp").c_str());
-  }
-
- private:
-  static void RemoveTree(const std::string& dir) {
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-      do {
-        const std::string name = fd.cFileName;
-        if (name == "." || name == "..") continue;
-        const std::string path = dir + "\\" + name;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-          RemoveTree(path);
-        else
-          DeleteFileA(path.c_str());
-      } while (FindNextFileA(h, &fd));
-      FindClose(h);
-    }
-    RemoveDirectoryA(dir.c_str());
-  }
-  std::string root_;
+  FakeSimFolder() : TempFolder("qvx_avionics_sim") {}
 };
 
 // A stand-in host module loaded for the test's lifetime.
