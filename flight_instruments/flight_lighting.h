@@ -2,7 +2,7 @@
 // and the lighting-mask bits on each registered instance's lit elements.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 #include "instance_registry.h"
 
 // 0.0 (lit) or -1.0. With GLOBAL.DLL loaded its state byte 1 means dark, else lights decides;

@@ -4,7 +4,7 @@
 // family's file or, until that exists, in gauges/placeholder_gauges.cpp.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 // clang-format off
 #define CVT64SYS_GAUGE_LIST(X) \

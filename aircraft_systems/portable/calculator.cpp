@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "portable/named_vars.h"
 
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 
 namespace {
 

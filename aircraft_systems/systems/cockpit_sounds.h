@@ -3,7 +3,7 @@
 // (sounds/wave_player.h); a null sound is one that did not load and is skipped silently.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 #include "sounds/wave_player.h"
 
 // The table's sounds that are not words of the shared systems block. The click sounds and the

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "frame/host_process.h"
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "portable/named_vars.h"
 #include "gauge_host/host_tokens.h"
 #include "gauge_host/token_var.h"

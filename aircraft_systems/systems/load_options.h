@@ -2,7 +2,7 @@
 // pre-install step and five of its pre-update steps.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 // The model and start options read from the options file; all 0 when the module loads.
 // Loading only ever sets a field; the configuration window sets and clears them.

@@ -1,6 +1,6 @@
 #include "systems/shared_systems_block.h"
 
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "gauge_host/host_tokens.h"
 #include "gauge_host/token_var.h"
 #include "systems/switch_mirroring.h"

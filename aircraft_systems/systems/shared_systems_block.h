@@ -7,7 +7,7 @@
 // same variables, not copies); only words 0 and 10 and the getters are read elsewhere.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 struct WaveSound;  // a loaded cockpit sound (cockpit_sounds.h); null until loaded
 

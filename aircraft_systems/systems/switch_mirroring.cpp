@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "portable/named_vars.h"
 #include "gauge_host/host_tokens.h"
 #include "gauge_host/token_var.h"

@@ -2,7 +2,7 @@
 // clicks for the host's own switches (steps 7 and 8 of the KEYBOARD pre-update).
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 // On/off flags (0/1) of the switches the host does not model; all 0 when the module loads.
 struct CabinSwitchState {

@@ -1,6 +1,6 @@
 #include "systems/systems_core.h"
 
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "systems/cockpit_sounds.h"
 #include "systems/load_options.h"
 #include "systems/shared_systems_block.h"

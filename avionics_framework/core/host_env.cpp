@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 #include "host_env_seams.h"
 #include "warning_box.h"
 

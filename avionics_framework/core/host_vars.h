@@ -2,7 +2,7 @@
 // initialise the groups; readers refresh a record (HostVarLookup) right before reading it.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 void InitHostVarsBase();
 void InitHostVarsStd();

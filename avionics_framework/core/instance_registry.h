@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 enum { kMaxGaugeInstances = 32 };
 

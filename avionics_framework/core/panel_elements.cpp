@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "element_walk.h"
+#include "gauge_host/element_walk.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Win32).
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 // -1 for a null or empty name; the host's ident of a known panel window name (any case);
 // otherwise the decimal number the text starts with (0 when none).

@@ -1,4 +1,4 @@
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "popup_toggle.h"
 
 int PopupToggleMouse(const PopupIdents& idents, uint32_t mouseFlags) {

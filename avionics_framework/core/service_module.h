@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "host_abi.h"  // MODULE_VAR (layout of the event-range record)
+#include "gauge_host/host_abi.h"  // MODULE_VAR (layout of the event-range record)
 
 #define QVX_SRVAPI FSAPI
 

@@ -2,7 +2,7 @@
 // icon indices through the switch type. Pure functions (no Win32).
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 namespace simhost {
 

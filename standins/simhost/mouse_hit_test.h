@@ -2,7 +2,7 @@
 // it. Pure functions over the gauge's static table (no Win32).
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 namespace simhost {
 

@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 namespace simhost {
 

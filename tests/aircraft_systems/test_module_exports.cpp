@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "frame/gauge_frame.h"
 #include "frame/gauge_list.h"
 #include "frame/host_process.h"
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "systems/shared_systems_block.h"
 #include "systems/switch_mirroring.h"
 #include "systems/systems_core.h"

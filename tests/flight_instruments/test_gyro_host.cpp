@@ -11,7 +11,7 @@
 #include "flight_settings.h"
 #include "gyro_host.h"
 #include "gyro_slaving.h"
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "shared_systems_block.h"
 
 GAUGE_IMPORT_TABLE_DEFINITION

@@ -9,7 +9,7 @@
 #include "fuel_selector_state.h"
 #include "fuel_gauges.h"
 #include "laptop_timer.h"
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "sim_host.h"
 
 namespace {

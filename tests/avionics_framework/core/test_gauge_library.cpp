@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 #include "qvxsrv_testing.h"
 #include "test_gauge_state.h"
 

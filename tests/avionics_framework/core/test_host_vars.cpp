@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host_vars.h"
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 
 GAUGE_IMPORT_TABLE_DEFINITION
 

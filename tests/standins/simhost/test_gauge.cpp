@@ -3,7 +3,7 @@
 // variables.
 #include <windows.h>
 
-#include "panel_services.h"
+#include "gauge_host/panel_services.h"
 #include "service_module.h"
 
 GAUGE_IMPORT_TABLE_DEFINITION
