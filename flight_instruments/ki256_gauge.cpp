@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "flight_gauge_common.h"
+#include "flight_face_draw.h"
 #include "flight_lighting.h"
 #include "flight_settings.h"
 #include "flight_sounds.h"
@@ -75,30 +76,8 @@ void Update() {
 }
 
 void Draw(PGAUGEHDR gauge) {
-  auto* face = reinterpret_cast<ELEMENT_STATIC_IMAGE*>(FlightGaugeElement(gauge, kFaceElement));
-  if (!face || !face->image_data.final) return;
-  IMAGE* image = face->image_data.final;
-  auto* bits = reinterpret_cast<uint16_t*>(image->image);
-  const int w = image->dim.x, h = image->dim.y, pitch = static_cast<int>(image->pitch);
-  if (!bits || w <= 0 || h <= 0 || pitch < 2 * w) return;
-
-  // The sphere picture and the frame buffer come from the service module: without it the face
-  // is not drawn at all (its element keeps its transparent starting picture).
-  const ServiceModule* srv = BoundServiceModule();
-  if (!srv) return;
-  GfxResetClearColor(0, 0);
-  GfxSetDesignSizeClip(400, 400);
-  GfxBeginFrame(static_cast<unsigned>(w), static_cast<unsigned>(h));
-  GfxSetTargetNoClear(bits, pitch);
-  RasterState& g = Gfx();
-  if (!g.targetValid) return;
-  // The sphere goes into whatever the renderer draws into: the module's shared buffer.
-  ImageDesc target{};
-  target.pixels = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(g.target));
-  target.width = static_cast<uint16_t>(g.widthPx);
-  target.height = static_cast<uint16_t>(g.heightPx);
-  target.pitch = static_cast<uint16_t>(g.pitch);
-
+  FlightFaceFrame f;
+  if (!FlightFaceBegin(gauge, kFaceElement, 400, 400, &f)) return;
   Ki256DrawArgs a;
   a.bank = g_ki256.bank;
   a.pitch = g_ki256.pitch;
@@ -106,11 +85,8 @@ void Draw(PGAUGEHDR gauge) {
   a.rollCommand = g_ki256.rollCommand;
   a.pitchError = g_ki256.pitchError;
   a.flightDirector = g_flightInstrumentOptions.flightDirectorShown;
-  Ki256Draw(a, srv->srvImageDraw, &target);
-  GfxCopyToSurface(bits, pitch);
-  // The element's image may be gone before the next draw; never keep drawing into it.
-  GfxEndFrame();
-  face->image_flags &= ~static_cast<FLAGS>(IMAGE_ON_SCREEN);
+  Ki256Draw(a, f.srv->srvImageDraw, &f.target);
+  FlightFaceEnd(&f);
 }
 
 void Connect() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "flight_gauge_common.h"
+#include "flight_face_draw.h"
 #include "flight_lighting.h"
 #include "flight_settings.h"
 #include "flight_sounds.h"
@@ -80,29 +81,8 @@ void PreUpdate(PGAUGEHDR gauge) {
 }
 
 void Draw(PGAUGEHDR gauge) {
-  auto* card = reinterpret_cast<ELEMENT_STATIC_IMAGE*>(FlightGaugeElement(gauge, kCardElement));
-  if (!card || !card->image_data.final) return;
-  IMAGE* image = card->image_data.final;
-  auto* bits = reinterpret_cast<uint16_t*>(image->image);
-  const int w = image->dim.x, h = image->dim.y, pitch = static_cast<int>(image->pitch);
-  if (!bits || w <= 0 || h <= 0 || pitch < 2 * w) return;
-
-  // The pictures come from the service module; without it there is nothing to draw on, so the
-  // card area is left as it is rather than drawn on a guessed background.
-  const ServiceModule* srv = BoundServiceModule();
-  if (!srv) return;
-  GfxResetClearColor(0, 0);
-  GfxSetDesignSizeClip(432, 390);
-  GfxBeginFrame(static_cast<unsigned>(w), static_cast<unsigned>(h));
-  GfxSetTargetNoClear(bits, pitch);
-  RasterState& g = Gfx();
-  if (!g.targetValid) return;
-  ImageDesc target{};
-  target.pixels = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(g.target));
-  target.width = static_cast<uint16_t>(g.widthPx);
-  target.height = static_cast<uint16_t>(g.heightPx);
-  target.pitch = static_cast<uint16_t>(g.pitch);
-
+  FlightFaceFrame f;
+  if (!FlightFaceBegin(gauge, kCardElement, 432, 390, &f)) return;
   Ki525DrawArgs a;
   a.cardHeading = g_gyroSlaving.cardHeading;
   a.course = Read(kCourse);
@@ -111,10 +91,8 @@ void Draw(PGAUGEHDR gauge) {
   a.gsDev = g_gyroSlaving.gsDev;
   a.toFrom = Read(kToFrom);
   a.cover = g_ki525.cover;
-  Ki525DrawCard(a, srv->srvImageCopy, srv->srvImageDraw, &target);
-  GfxCopyToSurface(bits, pitch);
-  GfxEndFrame();  // the element's image may be gone before the next draw
-  card->image_flags &= ~static_cast<FLAGS>(IMAGE_ON_SCREEN);
+  Ki525DrawCard(a, f.srv->srvImageCopy, f.srv->srvImageDraw, &f.target);
+  FlightFaceEnd(&f);
 }
 
 void Disconnect() {

@@ -12,6 +12,7 @@
 #include "host_vars.h"
 #include "instance_registry.h"
 #include "navcom_connect.h"
+#include "navcom_keys.h"
 #include "navcom_settings.h"
 #include "navcom_sounds.h"
 #include "settings.h"
@@ -112,11 +113,7 @@ void RunCommand(int code) {
 
 // --- key commands, in their binding order ------------------------------------------------------
 
-struct KeyCommand {
-  const char* name;
-  int code;
-};
-const KeyCommand kKeyCommands[] = {
+const NavcomKeyCommand kKeyCommands[] = {
     {"340_COM1", kGmaCom1},
     {"340_COM2", kGmaCom2},
     {"340_NAV1", kGmaNav1},
@@ -135,20 +132,12 @@ const int kKeyCommandCount = sizeof kKeyCommands / sizeof kKeyCommands[0];
 
 void QVX_SRVAPI Gma340KeyPoll(void) {
   GuardedRun([&] {
-    if (!g_panel.keyClient) return;
-    char name[kSrvKeyCommandNameSize];
-    while (KeyNextCommand(g_panel.keyClient, name) == 1) {
-      name[sizeof name - 1] = '\0';
-      for (const KeyCommand& k : kKeyCommands)
-        if (std::strcmp(name, k.name) == 0) RunCommand(k.code);
-    }
+    NavcomPollKeyCommands(g_panel.keyClient, kKeyCommands, kKeyCommandCount, RunCommand);
   });
 }
 
 void Gma340KeyCommands(const char* iniFile) {
-  const char* names[kKeyCommandCount];
-  for (int i = 0; i < kKeyCommandCount; ++i) names[i] = kKeyCommands[i].name;
-  KeyBindCommands(g_panel.keyClient, iniFile, names, kKeyCommandCount);
+  NavcomBindKeyCommands(g_panel.keyClient, iniFile, kKeyCommands, kKeyCommandCount);
 }
 
 // The once-per-library audio record: offset 16 takes half the float at 48, words 20 and 52 clear.

@@ -12,6 +12,7 @@
 #include "host_vars.h"
 #include "instance_registry.h"
 #include "navcom_connect.h"
+#include "navcom_keys.h"
 #include "navcom_settings.h"
 #include "navcom_sounds.h"
 #include "settings.h"
@@ -87,11 +88,7 @@ void RunCommand(int code) {
 
 // --- key commands -----------------------------------------------------------------------------
 
-struct KeyCommand {
-  const char* name;
-  int code;
-};
-const KeyCommand kKeyCommands[] = {
+const NavcomKeyCommand kKeyCommands[] = {
     {"327_IDENT", kGtxIdent},
     {"327_VFR", kGtxVfr},
     {"327_ALT", kGtxAltKey},
@@ -116,21 +113,12 @@ const KeyCommand kKeyCommands[] = {
 const int kKeyCommandCount = sizeof kKeyCommands / sizeof kKeyCommands[0];
 
 void QVX_SRVAPI Gtx327KeyPoll(void) {
-  GuardedRun([&] {
-    if (!g_xpdr.keyClient) return;
-    char name[kSrvKeyCommandNameSize];
-    while (KeyNextCommand(g_xpdr.keyClient, name) == 1) {
-      name[sizeof name - 1] = '\0';
-      for (const KeyCommand& k : kKeyCommands)
-        if (std::strcmp(name, k.name) == 0) RunCommand(k.code);
-    }
-  });
+  GuardedRun(
+      [&] { NavcomPollKeyCommands(g_xpdr.keyClient, kKeyCommands, kKeyCommandCount, RunCommand); });
 }
 
 void Gtx327KeyCommands(const char* iniFile) {
-  const char* names[kKeyCommandCount];
-  for (int i = 0; i < kKeyCommandCount; ++i) names[i] = kKeyCommands[i].name;
-  KeyBindCommands(g_xpdr.keyClient, iniFile, names, kKeyCommandCount);
+  NavcomBindKeyCommands(g_xpdr.keyClient, iniFile, kKeyCommands, kKeyCommandCount);
 }
 
 // --- host services ------------------------------------------------------------------------------
