@@ -35,7 +35,7 @@
 struct GaugeElementOwner {
   explicit GaugeElementOwner(PGAUGEHDR gauge) {
     PELEMENT_HEADER e = gauge->elements_list ? gauge->elements_list[0] : nullptr;
-    for (; e; e = e->next_element ? e->next_element[0] : nullptr)
+    for (; e; e = NextElement(e))
       if (!e->gauge_header) e->gauge_header = gauge;
   }
 };
