@@ -206,10 +206,6 @@ void AircraftListCtrl::OnSelChanged(ItemIterator it) {
   }
 }
 
-void AircraftListCtrl::OnPropertyChanged(ItemIterator it) {
-  if (!WizardRunning()) WriteBackEdits();
-}
-
 void AircraftListCtrl::WriteBackEdits() {
   ManagerApp& app = App();
   const int a = app.selectedAircraft;

@@ -30,6 +30,11 @@ inline int AircraftItemId(int a) { return a + 1; }
 inline int VariationItemId(int a, int v) { return 100 * (a + 1) * (v + 1); }
 inline int HotLinkItemId(int a, int n) { return 100 * (a + 1) * (n + 1) + 9; }
 
+class InstalledListCtrl;
+
+// The system's open-file dialog for a paint template in folder.
+bool ChoosePaintSchemeFile(CWnd* parent, const CString& folder, CString* path);
+
 class AircraftListCtrl : public PropertiesCtrl {
  public:
   AircraftListCtrl();
@@ -44,6 +49,21 @@ class AircraftListCtrl : public PropertiesCtrl {
   void OnPropertyChanged(ItemIterator it) override;
   void OnPropertyButtonBkgClicked(ItemIterator) override {}
   void OnSelChanged(ItemIterator it) override;
+  void OnHotLinkClicked(ItemIterator it) override;
+  bool OnPropertyButtonClicked(ItemIterator it) override;
+  void OnEditorShown(CWnd* editor, ItemIterator it) override;
+
+  // The creation wizard: started by the hot link (or by Modify with modifyMode set); false
+  // when it cannot start (the aircraft already has kMaxVariations variations: told).
+  bool StartWizard();
+  // The Modify button: the wizard on the selected variation.
+  void ModifySelected();
+  // The Cancel button: every answer discarded by rebuilding the records.
+  void CancelWizard();
+
+  InstalledListCtrl* installedList = nullptr;  // shown below this list while the wizard runs
+  // The paint-scheme chooser (tests replace it); true with the chosen path.
+  bool (*choosePaintScheme)(CWnd* parent, const CString& folder, CString* path) = nullptr;
 
   HFONT listFont = nullptr;  // owned by the control
   CString panelChoice;
@@ -57,10 +77,13 @@ class AircraftListCtrl : public PropertiesCtrl {
   void PreSubclassWindow() override;
 
  private:
-  bool WizardRunning() const {
-    return paintStepShown || nameStepShown || wizardDone || panelStepShown;
-  }
   void WriteBackEdits();
+  AircraftRecord* Record() const;
+  FltsimEntry* WorkedEntry() const;  // null when there is none
+  ItemIterator AddWizardItem(int id, const char* caption, int tag, void* bound, const char* kind,
+                             const CString& help);
+  void AddPanelTypeItem(bool newVariation);
+  void ReadInitPos(const CString& typeName);
   HWND Dialog() const;
   // The texture values of every variation as last read or written: an edit the folder-name
   // check refuses goes back to it.

@@ -280,3 +280,63 @@ TEST_F(ListsTest, InstalledListNamesEveryVariationOrOneEmptyRow) {
   installed->FindItem(&root, 999999);
   EXPECT_TRUE(root.GetItem());
 }
+
+TEST_F(ListsTest, TheWizardAtFiftyVariationsIsRefusedBeforeAnythingChanges) {
+  AddAircraft("Alpha", kMaxVariations);
+  aircraft->Fill();
+  app.selectedAircraft = 0;
+  boxes.clear();
+  EXPECT_FALSE(aircraft->StartWizard());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("50 variations"), std::string::npos) << boxes[0].text;
+  ItemIterator root;
+  aircraft->FindItem(&root, 1);
+  EXPECT_TRUE(root.GetItem()) << "the tree stays";
+  aircraft->FindItem(&root, kWizardRoot);
+  EXPECT_FALSE(root.GetItem());
+}
+
+TEST_F(ListsTest, ANewVariationWalksRegistrationPaintSchemeNameAndPreference) {
+  AddAircraft("Alpha", 2);
+  aircraft->Fill();
+  aircraft->installedList = installed;
+  app.selectedAircraft = 0;
+  aircraft->choosePaintScheme = [](CWnd*, const CString& folder, CString* path) {
+    *path = folder + "red.bmp";
+    return true;
+  };
+  ASSERT_TRUE(aircraft->StartWizard());
+  ItemIterator item;
+  aircraft->FindItem(&item, kWizardRoot);
+  ASSERT_TRUE(item.GetItem());
+  EXPECT_EQ(Name(item), "New Alpha 0 Aircraft");
+  EXPECT_EQ(Shown(), "HSHHHHH");
+  aircraft->FindItem(&item, kWizardRegistration);
+  ASSERT_TRUE(item.GetItem());
+  EXPECT_EQ(item.GetItem()->GetHelp()->Left(12), "Step 1 of 4:");
+  // N1 is fltsim.1's registration: answering No keeps the paint step.
+  app.records[0].variations[2].atc_id = "N1";
+  answer = IDNO;
+  boxes.clear();
+  aircraft->OnPropertyChanged(item);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text,
+            "The Aircraft N1 is already installed, do you want to use the same texture?");
+  EXPECT_EQ(Shown(), "HSSHHHH");
+  aircraft->FindItem(&item, kWizardPaintScheme);
+  ASSERT_TRUE(item.GetItem());
+  aircraft->OnPropertyButtonClicked(item);
+  EXPECT_EQ(app.paintSchemePath, app.programFolder + "\\paint schemes\\red.bmp");
+  aircraft->FindItem(&item, kWizardName);
+  ASSERT_TRUE(item.GetItem()) << "no panel types: the name step follows";
+  EXPECT_EQ(item.GetItem()->GetHelp()->Left(12), "Step 3 of 4:");
+  app.records[0].variations[2].ui_variation = "Red";
+  aircraft->OnPropertyChanged(item);
+  aircraft->FindItem(&item, kWizardPreference);
+  ASSERT_TRUE(item.GetItem());
+  EXPECT_EQ(Shown(), "HSSSHHH");
+  aircraft->CancelWizard();
+  EXPECT_EQ(app.records[0].fltsimCount, 2);
+  EXPECT_TRUE(app.records[0].variations[2].atc_id.IsEmpty()) << "Cancel discards the answers";
+  EXPECT_EQ(Shown(), "HHHHHHH");
+}
