@@ -1965,6 +1965,11 @@ struct AircraftToken {
     SMOKE_ENABLE_AS_ICE_LIGHT = Token::SMOKE_ENABLE,
     // The air conditioning (SWAC) is held in the host's recognition lights.
     RECOGNITION_LIGHTS_AS_AIR_CONDITIONING = Token::RECOGNITION_LIGHTS,
+    // Not a host token: the GNS530 answers it through the service module's event range while
+    // it is the active navigation device (1.0 while its automatic GPS switching is on).
+    AUTO_GPS_SWITCH_VALUE = 0x103E8,
+    // The ELT switches itself on when the host's engine 1 damage reads 100 (a crash).
+    RECIP_ENGINE1_DAMAGE_PERCENT_AS_ELT_TRIGGER = Token::RECIP_ENGINE1_DAMAGE_PERCENT,
   };
 };
 struct AircraftKey {

@@ -63,6 +63,8 @@ struct ElementState {
 struct TokenSlot {
   UNIVERSAL_VAR value{};
   bool integer = false;
+  bool is_string = false;  // value.p points at text
+  std::string text;
 };
 
 struct NamedVar {

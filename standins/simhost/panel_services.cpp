@@ -3,6 +3,7 @@
 // Host itself; none lets a C++ exception out into gauge code.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "host_impl.h"
 
@@ -176,6 +177,25 @@ void FSAPI MouseListUnregister(PMOUSERECT, PGAUGEHDR) {
 
 // --- key events ---
 
+// A token's next value under one effect of a key event sent with `value`.
+double EffectValue(const KeyEffect& fx, double now, UINT32 value) {
+  switch (fx.kind) {
+    case KeyEffect::kSet:
+      return fx.value;
+    case KeyEffect::kAdd:
+      return now + fx.value;
+    case KeyEffect::kBcd:
+      return double(value & 0xFFFFu);
+    case KeyEffect::kTenths: {
+      const int n = int(now);
+      const int offset = n > 255 ? 256 : 0;
+      return double(offset + (n - offset + 1) % 10);
+    }
+    default:
+      return now != 0 ? 0.0 : 1.0;
+  }
+}
+
 ERR FSAPI TriggerKeyEvent(ID32 event_id, UINT32 value) {
   return Serve("trigger_key_event", ERR(0), [&](Impl& h) {
     h.key_log.push_back({event_id, value});
@@ -186,9 +206,14 @@ ERR FSAPI TriggerKeyEvent(ID32 event_id, UINT32 value) {
       const KeyEffect& fx = it->second;
       TokenSlot& slot = h.tokens[fx.token];
       const double now = slot.integer ? double(slot.value.e) : slot.value.n;
-      const double next = fx.kind == KeyEffect::kSet   ? fx.value
-                          : fx.kind == KeyEffect::kAdd ? now + fx.value
-                                                       : (now != 0 ? 0.0 : 1.0);
+      if (fx.kind == KeyEffect::kSwap) {
+        TokenSlot& other = h.tokens[fx.other];
+        std::swap(slot.value, other.value);
+        h.Event("  tokens " + std::to_string(fx.token) + " and " + std::to_string(fx.other) +
+                " swapped");
+        continue;
+      }
+      const double next = EffectValue(fx, now, value);
       if (slot.integer) {
         slot.value = UNIVERSAL_VAR{};
         slot.value.e = int32_t(next);

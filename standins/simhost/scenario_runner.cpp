@@ -24,13 +24,15 @@ const char kHelp[] =
     "                                      place and install a gauge (GAUGE or lib!GAUGE)\n"
     "  connect                             connect every placed gauge (frames does it too)\n"
     "  frames <n>                          run n update/draw frames\n"
-    "  token <id> <value> | int-token <id> [value]\n"
+    "  token <id> <value> | int-token <id> [value] | string-token <id> <text>\n"
     "  gps-record on|off | gps-record f32|i32|f64|text <offset> <value>\n"
     "                                      the GPS navigation record behind 0x101F4\n"
     "  named <name> <value>\n"
     "  xpdr-peer open <version> | reply | close\n"
     "                                      the transponder's peer program (its 8-byte link)\n"
-    "  on-key <event> set <token> <v> | toggle <token> | add <token> <d>\n"
+    "  on-key <event> set <token> <v> | toggle <token> | add <token> <d> | bcd <token> |\n"
+    "         tenths <token> | swap <token> <other>   (bcd: the event value's low 16 bits)\n"
+    "  radio-stack                         the host's radios follow the radio events\n"
     "  click <GAUGE[#n]> <x> <y> left|right|middle|wheelup|wheeldown|leftrelease|rightrelease|\n"
     "                                      leftdrag|move|repeat (one mouse flag, gauge pixels)\n"
     "  press <key text>                    a key on the pilot's keyboard (\"Ctrl+I\"): the key\n"
@@ -182,6 +184,13 @@ class Runner {
       if (!Int(w, 1, &a)) return;
       host_.MarkIntToken(int(a));
       if (w.size() > 2 && Int(w, 2, &b)) host_.SetIntToken(int(a), int32_t(b));
+    } else if (c == "string-token") {
+      if (!Need(w, 3) || !Int(w, 1, &a)) return;
+      std::string text;
+      for (size_t i = 2; i < w.size(); ++i) text += (i > 2 ? " " : "") + w[i];
+      host_.SetStringToken(int(a), text);
+    } else if (c == "radio-stack") {
+      host_.ModelRadioStack();
     } else if (c == "gps-record") {
       GpsRecord(w);
     } else if (c == "xpdr-peer") {
@@ -325,8 +334,17 @@ class Runner {
       if (!Dbl(w, 4, &fx.value)) return;
     } else if (w[2] == "toggle") {
       fx.kind = KeyEffect::kToggle;
+    } else if (w[2] == "bcd") {
+      fx.kind = KeyEffect::kBcd;
+    } else if (w[2] == "tenths") {
+      fx.kind = KeyEffect::kTenths;
+    } else if (w[2] == "swap") {
+      long long other = 0;
+      if (!Int(w, 4, &other)) return;
+      fx.kind = KeyEffect::kSwap;
+      fx.other = int(other);
     } else {
-      return Fail("on-key effects: set, toggle, add");
+      return Fail("on-key effects: set, toggle, add, bcd, tenths, swap");
     }
     host_.OnKey(uint32_t(event), fx);
   }

@@ -108,8 +108,8 @@ const char* Host::Impl::KeepString(const std::string& s) {
 
 void Host::Impl::FillVar(MODULE_VAR* var) {
   TokenSlot& slot = tokens[var->id];
-  var->var_ptr = &slot.value;
-  var->var_type = slot.integer ? TYPE_SINT32 : TYPE_FLOAT64;
+  var->var_ptr = slot.is_string ? static_cast<void*>(&slot.text[0]) : &slot.value;
+  var->var_type = slot.is_string ? TYPE_PVOID : slot.integer ? TYPE_SINT32 : TYPE_FLOAT64;
   var->var_old = var->var_value;
   var->var_value = slot.value;
   // The real host lets the avionics service module answer the variables of the event ranges
@@ -486,6 +486,14 @@ void Host::MarkIntToken(int id, bool integer) {
     slot.value.e = int32_t(v);
   else
     slot.value.n = v;
+}
+
+void Host::SetStringToken(int id, const std::string& text) {
+  TokenSlot& slot = impl_->tokens[id];
+  slot.is_string = true;
+  slot.text = text;
+  slot.value = UNIVERSAL_VAR{};
+  slot.value.p = &slot.text[0];
 }
 
 double Host::Token(int id) const {

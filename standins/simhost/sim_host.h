@@ -46,10 +46,15 @@ struct KeyEvent {
 };
 
 // What a scripted key event does to a token when the gauges send it.
+// kBcd: the token takes the low 16 bits of the event's value (the host's radio set events carry
+// BCD, 0x12345 tunes 123.45: the token holds 0x2345). kTenths: the ADF's fractional token steps
+// its tenths digit by one (0-9, keeping the 256 its value may carry). kSwap: the token and
+// `other` exchange their values (active and standby frequencies).
 struct KeyEffect {
-  enum Kind { kSet, kToggle, kAdd } kind = kSet;
+  enum Kind { kSet, kToggle, kAdd, kBcd, kTenths, kSwap } kind = kSet;
   int token = 0;
   double value = 0;  // kSet: the new value; kAdd: the delta; kToggle (0 -> 1, else -> 0): unused
+  int other = 0;     // kSwap: the second token
 };
 
 struct WindowChange {
@@ -152,11 +157,19 @@ class Host {
   void SetIntToken(int id, int32_t value);  // marks the token integer and sets it
   void MarkIntToken(int id, bool integer = true);
   double Token(int id) const;  // integer tokens are returned as their int32 value
+  // A string token (the GPS's waypoint identifier, 839): lookup_var gives the text's address
+  // in the value's pointer (and var_ptr), type TYPE_PVOID.
+  void SetStringToken(int id, const std::string& text);
 
   // --- key events ---
   const std::vector<KeyEvent>& KeyLog() const;
   void ClearKeyLog();
   void OnKey(uint32_t id, KeyEffect effect);
+  // What the host's radio stack does with the radio events the aircraft's radios send
+  // (radio_stack.cpp): set events take their value as BCD, swaps exchange active and standby,
+  // the ADF tenths step, ident and audio-panel selections flip their tokens. Without it a
+  // test sees only the key log.
+  void ModelRadioStack();
 
   // --- named variables ---
   double Named(const std::string& name) const;           // 0 when unknown
