@@ -4,6 +4,7 @@
 // Gaussian profile sampled at the centre line's 1/32-pixel position; both ends ramp over two
 // pixels by their sub-pixel positions. Everything inside the loop is 12.20 integer arithmetic
 // (unsigned where it may wrap, so far-off coordinates stay defined).
+#include <algorithm>
 #include <cmath>
 
 #include "det_math.h"
@@ -34,10 +35,8 @@ inline uint16_t* PixelAt(const RasterState& s, uint32_t x, uint32_t y) {
          x;
 }
 
-inline void Blend(const RasterState& s, uint32_t x, uint32_t y, uint32_t a) {
-  if (a == 0) return;  // leaves the pixel as it is
-  uint16_t* p = PixelAt(s, x, y);
-  *p = GfxBlend(*p, s.lineColour, a);
+inline void BlendPixel(uint16_t* p, uint32_t colour, uint32_t a) {
+  if (a != 0) *p = GfxBlend(*p, colour, a);  // a = 0 leaves the pixel as it is
 }
 
 // Three pixels across the line at major position `major`, the centre line at `minor` (12.20,
@@ -55,33 +54,56 @@ inline void Stamp(const RasterState& s, bool xMajor, uint32_t major, uint32_t mi
   for (uint32_t i = 0; i < 3; ++i) {
     if (cell + i >= minorLimit) break;
     const uint32_t a = (c * taps[i]) >> 11;
-    if (xMajor)
-      Blend(s, major, cell + i, a);
-    else
-      Blend(s, cell + i, major, a);
+    BlendPixel(xMajor ? PixelAt(s, major, cell + i) : PixelAt(s, cell + i, major), s.lineColour, a);
   }
 }
 
-// Intensity of step i of a segment with n whole major-axis pixels (n + 2 steps in all).
-inline uint32_t RampByte(int32_t n, int32_t i, uint32_t fL, uint32_t fR) {
-  uint32_t c;
+// Ramp bytes of a segment with n whole major-axis pixels (n + 2 steps in all): steps 0 and 1
+// take head[0..1], steps n and n + 1 take tail[0..1], every step between them 255.
+struct Ramp {
+  uint32_t head[2], tail[2];
+};
+
+Ramp RampFor(int32_t n, uint32_t fL, uint32_t fR) {
+  Ramp r;
   if (n >= 2) {
-    if (i == 0)
-      c = 120 - fL;
-    else if (i == 1)
-      c = 248 - fL;
-    else if (i < n)
-      c = 255;
-    else if (i == n)
-      c = 128 + fR;
-    else
-      c = fR;
-  } else if (n == 1) {
-    c = i == 0 ? 120 - fL : i == 1 ? fR - fL + 128 : fR;
+    r = Ramp{{120 - fL, 248 - fL}, {128 + fR, fR}};
+  } else if (n == 1) {  // three steps: head[0], then head[1] == tail[0], then tail[1]
+    r = Ramp{{120 - fL, fR - fL + 128}, {fR - fL + 128, fR}};
   } else {
-    c = (fR - fL) & 0x78;
+    const uint32_t c = (fR - fL) & 0x78;
+    r = Ramp{{c, c}, {c, c}};
   }
-  return (c | 4) & 0xFF;
+  for (uint32_t& c : r.head) c = (c | 4) & 0xFF;
+  for (uint32_t& c : r.tail) c = (c | 4) & 0xFF;
+  return r;
+}
+
+inline uint32_t RampAt(const Ramp& r, int32_t n, int32_t i) {
+  if (i < 2) return r.head[i];
+  if (i >= n) return r.tail[i - n];
+  return 255;
+}
+
+// The stamp of steps known to lie wholly inside the image: no bounds checks, one row address
+// per step and the pixels across the line reached by a fixed stride.
+template <bool kXMajor>
+void StampInside(const RasterState& s, uint32_t major, uint32_t minor, int32_t slope, int32_t n,
+                 int32_t first, int32_t end, const Ramp& ramp, const uint8_t* profile) {
+  uint8_t* const base = reinterpret_cast<uint8_t*>(s.target);
+  const size_t pitch = static_cast<size_t>(s.pitch);
+  const size_t across = kXMajor ? pitch : 2;  // bytes from one pixel of the stamp to the next
+  const uint32_t colour = s.lineColour;
+  for (int32_t i = first; i < end; ++i, minor += static_cast<uint32_t>(slope), ++major) {
+    const uint32_t cell = minor >> 20;  // inside: never negative
+    const uint32_t sub = (minor & 0xFFFFF) >> 15;
+    const uint32_t c = RampAt(ramp, n, i);
+    uint8_t* p = kXMajor ? base + cell * pitch + major * 2 : base + major * pitch + cell * 2;
+    const uint8_t* tap = profile + kProfileCentre - 48 + sub;
+    BlendPixel(reinterpret_cast<uint16_t*>(p), colour, (c * tap[64]) >> 11);
+    BlendPixel(reinterpret_cast<uint16_t*>(p + across), colour, (c * tap[32]) >> 11);
+    BlendPixel(reinterpret_cast<uint16_t*>(p + 2 * across), colour, (c * tap[0]) >> 11);
+  }
 }
 
 // Stamps the segment between two device points (12.20, major/minor order given by `st`).
@@ -99,12 +121,36 @@ void StampSegment(const RasterState& s, LineStep st, int32_t ax, int32_t ay, int
   const uint32_t fL = 8 * ((static_cast<uint32_t>(aMaj) >> 16) & 15);
   const uint32_t fR = 8 * ((static_cast<uint32_t>(bMaj) >> 16) & 15);
   const int64_t lead = (static_cast<int64_t>((aMaj & 0xFFFFF) >> 10) * st.slope) >> 10;
-  uint32_t minor = static_cast<uint32_t>(aMin) - static_cast<uint32_t>(lead) - 0x80000u;
-  uint32_t major = static_cast<uint32_t>(aMaj >> 20);
-  for (int32_t i = 0; i < n + 2; ++i) {
-    Stamp(s, st.xMajor, major, minor, RampByte(n, i, fL, fR), profile);
+  const uint32_t minor0 = static_cast<uint32_t>(aMin) - static_cast<uint32_t>(lead) - 0x80000u;
+  const int32_t major0 = aMaj >> 20;
+  const Ramp ramp = RampFor(n, fL, fR);
+
+  // Steps whose column (row) lies in the image; the others draw nothing.
+  const int64_t majorLimit = st.xMajor ? s.widthPx : s.heightPx;
+  const int64_t minorLimit = st.xMajor ? s.heightPx : s.widthPx;
+  const int32_t first = static_cast<int32_t>(std::max<int64_t>(0, -int64_t{major0}));
+  const int32_t end = static_cast<int32_t>(std::min<int64_t>(n + 2, majorLimit - major0));
+  if (first >= end) return;
+  const uint32_t minorFirst =
+      minor0 + static_cast<uint32_t>(first) * static_cast<uint32_t>(st.slope);
+  // The centre line moves monotonically: when both end steps have all three pixels inside, so
+  // has every step between them.
+  const int64_t m0 = int64_t{static_cast<int32_t>(minorFirst)};
+  const int64_t m1 = m0 + int64_t{end - 1 - first} * st.slope;
+  const int64_t lo = std::min(m0, m1), hi = std::max(m0, m1);
+  const uint32_t major = static_cast<uint32_t>(major0 + first);
+  if (lo >= 0 && (hi >> 20) + 3 <= minorLimit) {
+    if (st.xMajor)
+      StampInside<true>(s, major, minorFirst, st.slope, n, first, end, ramp, profile);
+    else
+      StampInside<false>(s, major, minorFirst, st.slope, n, first, end, ramp, profile);
+    return;
+  }
+  uint32_t minor = minorFirst;
+  for (int32_t i = first; i < end; ++i) {
+    Stamp(s, st.xMajor, major + static_cast<uint32_t>(i - first), minor, RampAt(ramp, n, i),
+          profile);
     minor += static_cast<uint32_t>(st.slope);
-    ++major;
   }
 }
 

@@ -19,8 +19,7 @@ void FillRun(const RasterState& s, uint32_t row, int32_t first, int32_t last, ui
   if (first < 0) first = 0;
   if (last > static_cast<int32_t>(s.widthPx) - 1) last = static_cast<int32_t>(s.widthPx) - 1;
   if (first > last) return;
-  uint16_t* p = RowAt(s, row);
-  std::fill(p + first, p + last + 1, colour);
+  GfxFillPixels(RowAt(s, row) + first, static_cast<uint32_t>(last - first + 1), colour);
 }
 
 inline int32_t Clamp32(int64_t v) {
@@ -54,7 +53,12 @@ void ForEachEdgeRow(const RasterState& s, GfxPoint p, GfxPoint q, Visit visit) {
 // Step 1 and 2 of the convex fill: left bounds from edges going up, right bounds from edges
 // going down; minRow is the row above the first left bound, maxRow the row after the last right.
 void BuildSpans(RasterState& s) {
-  for (uint32_t r = 0; r < s.heightPx; ++r) s.spans[r] = SpanRow{0x7FFFFFFF, 0};
+  // Only the rows an earlier fill wrote need emptying again.
+  const uint32_t resetFirst = s.spanRowsTracked ? s.spanDirtyFirst : 0;
+  const uint32_t resetEnd = s.spanRowsTracked ? s.spanDirtyEnd : kSpanRows;
+  for (uint32_t r = resetFirst; r < resetEnd; ++r) s.spans[r] = SpanRow{0x7FFFFFFF, 0};
+  s.spanRowsTracked = 1;
+  uint32_t dirtyFirst = kSpanRows, dirtyEnd = 0;
   s.minRow = 0x7FFFFFFF;
   s.maxRow = 0;
   for (int k = 0; k + 1 < s.pathCount; ++k) {
@@ -70,11 +74,16 @@ void BuildSpans(RasterState& s) {
       wentUp = up;
     });
     if (firstRow < 0) continue;
+    // Rows of one edge run from firstRow to lastRow, whichever way it goes.
+    dirtyFirst = std::min(dirtyFirst, static_cast<uint32_t>(firstRow));
+    dirtyEnd = std::max(dirtyEnd, static_cast<uint32_t>(lastRow) + 1);
     if (wentUp)
       s.minRow = std::min(s.minRow, firstRow - 1);
     else
       s.maxRow = std::max(s.maxRow, lastRow + 1);
   }
+  s.spanDirtyFirst = dirtyFirst;
+  s.spanDirtyEnd = dirtyEnd;
 }
 
 void StrokePath(const GfxPoint* pts, int count, int wide) {
@@ -200,6 +209,11 @@ void GfxPathFillRuleXf(int evenOdd) {
       });
     }
     s.crossings[n] = kCrossingEnd;
+    // The words 0..n share their storage with span rows 0 .. n / 2.
+    if (s.spanRowsTracked) {
+      s.spanDirtyFirst = 0;
+      s.spanDirtyEnd = std::max(s.spanDirtyEnd, n / 2 + 1);
+    }
     std::sort(s.crossings, s.crossings + n,
               [](uint32_t a, uint32_t b) { return (a & 0x7FFFFFFF) < (b & 0x7FFFFFFF); });
     // Crossings pair up within their own row only: a row with an odd count (an unclosed path)

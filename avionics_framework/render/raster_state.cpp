@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "det_math.h"
 
 namespace {
@@ -45,13 +49,10 @@ uint32_t TargetCapacity(const RasterState& s) {
 }
 
 void FillRows(uint16_t* bits, int32_t pitch, uint32_t width, uint32_t height, uint64_t pattern) {
-  for (uint32_t r = 0; r < height; ++r) {
-    uint16_t* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(bits) +
-                                                static_cast<size_t>(r) * pitch);
-    uint32_t i = 0;
-    for (; i + 4 <= width; i += 4) std::memcpy(row + i, &pattern, 8);
-    for (; i < width; ++i) row[i] = static_cast<uint16_t>(pattern);
-  }
+  for (uint32_t r = 0; r < height; ++r)
+    GfxFillPixels(reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(bits) +
+                                              static_cast<size_t>(r) * pitch),
+                  width, static_cast<uint16_t>(pattern));
 }
 
 void SetWholeClip(RasterState& s) {
@@ -70,11 +71,22 @@ uint16_t GfxRgb555(uint32_t rgb24) {
   return static_cast<uint16_t>(r << 10 | g << 5 | b);
 }
 
-// All three channels in one multiply; a <= 31 of 32, so a line never quite reaches its colour.
-uint16_t GfxBlend(uint16_t pixel, uint32_t lineSpread, uint32_t a) {
-  const uint32_t d = GfxSpread(pixel);
-  const uint32_t v = (d + (((lineSpread - d) * a) >> 5)) & kSpreadMask;
-  return static_cast<uint16_t>(v | v >> 16);
+void GfxFillPixels(uint16_t* p, uint32_t count, uint16_t colour) {
+#ifdef __SSE2__
+  if (count >= 16) {
+    const __m128i v = _mm_set1_epi16(static_cast<short>(colour));
+    // One unaligned store for the head, then aligned ones (a pixel is 2-byte aligned, so the
+    // head is a whole number of pixels).
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    const uint32_t head = ((16 - (reinterpret_cast<uintptr_t>(p) & 15)) & 15) / 2;
+    uint16_t* q = p + head;
+    uint16_t* const end = p + count;
+    for (; q + 8 <= end; q += 8) _mm_store_si128(reinterpret_cast<__m128i*>(q), v);
+    if (q < end) _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 8), v);
+    return;
+  }
+#endif
+  for (uint32_t i = 0; i < count; ++i) p[i] = colour;
 }
 
 int32_t GfxRoundFixed(double v) {

@@ -72,6 +72,10 @@ struct RasterState {
     uint32_t crossings[kSpanRows * 2];  // general fill: up to 2047 words and 0xFFFFFFFF
   };
   int32_t minRow, maxRow;
+  // Span rows [spanDirtyFirst, spanDirtyEnd) may hold bounds of an earlier fill (or crossing
+  // words); every other row is empty. Only while spanRowsTracked: a fresh state resets them all.
+  int spanRowsTracked;
+  uint32_t spanDirtyFirst, spanDirtyEnd;
 
   uint8_t profileA[kProfileSize];  // narrow bell: GfxLineThin, dashes, thin outlines
   uint8_t profileB[kProfileSize];  // wide bell: GfxLine
@@ -101,7 +105,14 @@ RasterState& Gfx();
 // Pixel helpers.
 uint16_t GfxRgb555(uint32_t rgb24);
 inline uint32_t GfxSpread(uint16_t p) { return (p | (uint32_t(p) << 16)) & kSpreadMask; }
-uint16_t GfxBlend(uint16_t pixel, uint32_t lineSpread, uint32_t a);  // a = 0..31
+// All three channels in one multiply; a <= 31 of 32, so a line never quite reaches its colour.
+inline uint16_t GfxBlend(uint16_t pixel, uint32_t lineSpread, uint32_t a) {  // a = 0..31
+  const uint32_t d = GfxSpread(pixel);
+  const uint32_t v = (d + (((lineSpread - d) * a) >> 5)) & kSpreadMask;
+  return static_cast<uint16_t>(v | v >> 16);
+}
+// `count` pixels of one colour from p on (16-byte stores where the run is long enough).
+void GfxFillPixels(uint16_t* p, uint32_t count, uint16_t colour);
 // round(v) as the renderer rounds: the 1.5 x 2^52 addition, low 32 bits kept.
 int32_t GfxRoundFixed(double v);
 float GfxFastSqrt(float f);

@@ -10,19 +10,24 @@
 
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> secondsPerIteration;
+  std::map<std::string, double> secondsPerIteration;     // wall time
+  std::map<std::string, double> cpuSecondsPerIteration;  // this thread's CPU time
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.iterations > 0 && r.run_type == Run::RT_Iteration)
+      if (r.iterations > 0 && r.run_type == Run::RT_Iteration) {
         secondsPerIteration[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+        cpuSecondsPerIteration[r.benchmark_name()] = r.cpu_accumulated_time / double(r.iterations);
+      }
     ConsoleReporter::ReportRuns(runs);
   }
 };
 
 // Runs the benchmarks the command line selects; each one's seconds per iteration by name.
-inline std::map<std::string, double> RunBenchmarksTimed(int* argc, char** argv) {
+inline std::map<std::string, double> RunBenchmarksTimed(
+    int* argc, char** argv, std::map<std::string, double>* cpu = nullptr) {
   benchmark::Initialize(argc, argv);
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (cpu) *cpu = reporter.cpuSecondsPerIteration;
   return reporter.secondsPerIteration;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "peer_geometry.h"
+
 namespace {
 
 // Line widths close to our stamps: the wide and narrow bells cover about 1.6 and 1.3 pixels.
@@ -24,25 +26,35 @@ void Rotate(cairo_t* cr, float angleDeg, GfxPoint c) {
   cairo_translate(cr, -c.x, -c.y);
 }
 
-// Fills the polygon turned by angleDeg about c, then outlines it when outlineWidth > 0.
-void RotatedFill(cairo_t* cr, const GfxPoint* pts, int n, uint32_t rgb, float angleDeg, GfxPoint c,
-                 cairo_fill_rule_t rule, double outlineWidth) {
-  cairo_save(cr);
-  Rotate(cr, angleDeg, c);
-  Colour(cr, rgb);
-  cairo_set_fill_rule(cr, rule);
-  Polygon(cr, pts, n);
-  if (outlineWidth > 0) {
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, outlineWidth);
-    cairo_stroke(cr);
-  } else {
-    cairo_fill(cr);
-  }
-  cairo_restore(cr);
+}  // namespace
+
+void CairoPainter::FillMode() {
+  if (matched_) cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
 }
 
-}  // namespace
+void CairoPainter::StrokeMode() {
+  if (matched_) cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
+}
+
+// Fills the polygon turned by angleDeg about c, then outlines it when outlineWidth > 0.
+void CairoPainter::RotatedFill(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg, GfxPoint c,
+                               cairo_fill_rule_t rule, double outlineWidth) {
+  cairo_save(cr_);
+  Rotate(cr_, angleDeg, c);
+  Colour(cr_, rgb);
+  cairo_set_fill_rule(cr_, rule);
+  Polygon(cr_, pts, n);
+  FillMode();
+  if (outlineWidth > 0) {
+    cairo_fill_preserve(cr_);
+    StrokeMode();
+    cairo_set_line_width(cr_, outlineWidth);
+    cairo_stroke(cr_);
+  } else {
+    cairo_fill(cr_);
+  }
+  cairo_restore(cr_);
+}
 
 void CairoPainter::Clear(uint32_t rgb) {
   Colour(cr_, rgb);
@@ -59,7 +71,7 @@ void CairoPainter::Line(GfxPoint a, GfxPoint b, uint32_t rgb, bool wide) {
 
 void CairoPainter::ConvexPolygon(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg,
                                  GfxPoint c, bool outline) {
-  RotatedFill(cr_, pts, n, rgb, angleDeg, c, CAIRO_FILL_RULE_WINDING, outline ? kWide : 0);
+  RotatedFill(pts, n, rgb, angleDeg, c, CAIRO_FILL_RULE_WINDING, outline ? kWide : 0);
 }
 
 void CairoPainter::OutsideOf(const GfxPoint* pts, int n, uint32_t rgb) {
@@ -67,7 +79,9 @@ void CairoPainter::OutsideOf(const GfxPoint* pts, int n, uint32_t rgb) {
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_rectangle(cr_, 0, 0, 430, 430);
   Polygon(cr_, pts, n);
+  FillMode();
   cairo_fill(cr_);
+  StrokeMode();
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   Polygon(cr_, pts, n);
   cairo_set_line_width(cr_, kWide);
@@ -76,27 +90,13 @@ void CairoPainter::OutsideOf(const GfxPoint* pts, int n, uint32_t rgb) {
 
 void CairoPainter::GeneralPolygon(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg,
                                   GfxPoint c, bool evenOdd) {
-  RotatedFill(cr_, pts, n, rgb, angleDeg, c,
+  RotatedFill(pts, n, rgb, angleDeg, c,
               evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING, kThin);
 }
 
-// The 16-bit pattern as on/off runs of one design unit per bit.
 static void SetDashes(cairo_t* cr, uint16_t pattern) {
-  double dashes[17];
-  int count = 0;
-  int bit = 0;
-  if (!(pattern & 1)) dashes[count++] = 0;  // cairo starts with ink
-  while (bit < 16) {
-    const int value = (pattern >> bit) & 1;
-    int run = 0;
-    while (bit < 16 && ((pattern >> bit) & 1) == value) {
-      ++run;
-      ++bit;
-    }
-    dashes[count++] = run;
-  }
-  if (count % 2) dashes[count++] = 0;
-  cairo_set_dash(cr, dashes, count, 0);
+  const std::vector<double> runs = DashRuns(pattern);
+  cairo_set_dash(cr, runs.data(), int(runs.size()), 0);
 }
 
 void CairoPainter::DashedCircle(GfxPoint c, float radius, float startAngle, uint16_t pattern,
@@ -104,7 +104,12 @@ void CairoPainter::DashedCircle(GfxPoint c, float radius, float startAngle, uint
   Colour(cr_, rgb);
   SetDashes(cr_, pattern);
   cairo_set_line_width(cr_, kThin);
-  cairo_arc(cr_, c.x, c.y, radius, startAngle - kPi / 2, startAngle + 1.5 * kPi);
+  if (matched_) {
+    const std::vector<GfxPoint> chords = ChordCircle(c, radius, startAngle);
+    Polygon(cr_, chords.data(), int(chords.size()));
+  } else {
+    cairo_arc(cr_, c.x, c.y, radius, startAngle - kPi / 2, startAngle + 1.5 * kPi);
+  }
   cairo_stroke(cr_);
   cairo_set_dash(cr_, nullptr, 0, 0);
 }
@@ -123,7 +128,12 @@ void CairoPainter::Circle(GfxPoint c, float radius, uint32_t rgb) {
   Colour(cr_, rgb);
   cairo_set_line_width(cr_, kWide);
   cairo_new_sub_path(cr_);
-  cairo_arc(cr_, c.x, c.y, radius, 0, 2 * kPi);
+  if (matched_) {
+    const std::vector<GfxPoint> chords = ChordCircle(c, radius, 0);
+    Polygon(cr_, chords.data(), int(chords.size()));
+  } else {
+    cairo_arc(cr_, c.x, c.y, radius, 0, 2 * kPi);
+  }
   cairo_stroke(cr_);
 }
 
@@ -134,7 +144,9 @@ void CairoPainter::Text(float x, float y, const char* text, float size, bool bol
   if (box) {
     Colour(cr_, boxRgb);
     cairo_rectangle(cr_, left, y - 0.75 * advance, advance * n, 1.5 * advance);
+    FillMode();
     cairo_fill(cr_);
+    StrokeMode();
   }
   // The same Hershey strokes as ours, all in one path; bold as a wider pen.
   float ox = left + advance / 2;

@@ -1,4 +1,6 @@
-// The SN3308 scene's primitives drawn by cairo (anti-aliasing on), for comparison.
+// The SN3308 scene's primitives drawn by cairo, for comparison. Smoothing::kAll anti-aliases
+// everything and draws true arcs; Smoothing::kMatched draws as we do: fills without
+// anti-aliasing, strokes anti-aliased, circles as our chords.
 #pragma once
 
 #include <cairo.h>
@@ -7,7 +9,9 @@
 
 class CairoPainter : public ScenePainter {
  public:
-  explicit CairoPainter(cairo_t* cr) : cr_(cr) {}
+  enum class Smoothing { kAll, kMatched };
+  explicit CairoPainter(cairo_t* cr, Smoothing smoothing = Smoothing::kAll)
+      : cr_(cr), matched_(smoothing == Smoothing::kMatched) {}
   void Clear(uint32_t rgb) override;
   void Line(GfxPoint a, GfxPoint b, uint32_t rgb, bool wide) override;
   void ConvexPolygon(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg, GfxPoint c,
@@ -23,5 +27,10 @@ class CairoPainter : public ScenePainter {
             uint32_t boxRgb, bool box) override;
 
  private:
+  void RotatedFill(const GfxPoint* pts, int n, uint32_t rgb, float angleDeg, GfxPoint c,
+                   cairo_fill_rule_t rule, double outlineWidth);
+  void FillMode();    // before a fill
+  void StrokeMode();  // before a stroke
   cairo_t* cr_;
+  bool matched_;
 };

@@ -1,0 +1,193 @@
+// The renderer's fast paths against simple references on random input: lines stamped without
+// per-pixel bounds checks against a plain stamp that checks every pixel, and fills that empty
+// only the span rows an earlier fill wrote against fills that empty every row first.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "render_fixture.h"
+
+namespace {
+
+// The line as written down: every step through the reference stamp with its bounds checks.
+void ReferenceLine(GfxPoint p0, GfxPoint p1, bool wide) {
+  const RasterState& s = Gfx();
+  const uint8_t* profile = wide && s.quality ? s.profileB : s.profileA;
+  const float dx = p0.x - p1.x, dy = p0.y - p1.y;
+  if ((dx == 0.0f && dy == 0.0f) || !std::isfinite(dx) || !std::isfinite(dy)) return;
+  const bool xMajor = std::fabs(dy) < std::fabs(dx) * s.aspect;
+  const float q = xMajor ? dy / (dx * s.aspect) : (dx * s.aspect) / dy;
+  const int32_t slope = GfxRoundFixed(static_cast<double>(q) * 1048576.0);
+  const int32_t ax = GfxRoundFixed(p0.x * s.fixScaleX), ay = GfxRoundFixed(p0.y * s.fixScaleY);
+  const int32_t bx = GfxRoundFixed(p1.x * s.fixScaleX), by = GfxRoundFixed(p1.y * s.fixScaleY);
+  int32_t aMaj = xMajor ? ax : ay, aMin = xMajor ? ay : ax, bMaj = xMajor ? bx : by;
+  if (aMaj > bMaj) {
+    std::swap(aMaj, bMaj);
+    aMin = xMajor ? by : bx;
+  }
+  const int32_t n = (bMaj >> 20) - (aMaj >> 20);
+  const uint32_t fL = 8 * ((uint32_t(aMaj) >> 16) & 15), fR = 8 * ((uint32_t(bMaj) >> 16) & 15);
+  const int64_t lead = (int64_t((aMaj & 0xFFFFF) >> 10) * slope) >> 10;
+  uint32_t minor = uint32_t(aMin) - uint32_t(lead) - 0x80000u;
+  uint32_t major = uint32_t(aMaj >> 20);
+  const uint32_t majorLimit = xMajor ? s.widthPx : s.heightPx;
+  const uint32_t minorLimit = xMajor ? s.heightPx : s.widthPx;
+  for (int32_t i = 0; i < n + 2; ++i, minor += uint32_t(slope), ++major) {
+    uint32_t c;
+    if (n >= 2)
+      c = i == 0 ? 120 - fL : i == 1 ? 248 - fL : i < n ? 255 : i == n ? 128 + fR : fR;
+    else if (n == 1)
+      c = i == 0 ? 120 - fL : i == 1 ? fR - fL + 128 : fR;
+    else
+      c = (fR - fL) & 0x78;
+    c = (c | 4) & 0xFF;
+    const uint32_t cell = uint32_t(int32_t(minor) >> 20), sub = (minor & 0xFFFFF) >> 15;
+    if (major >= majorLimit || cell >= minorLimit) continue;
+    const uint32_t taps[3] = {profile[80 + sub], profile[48 + sub], profile[16 + sub]};
+    for (uint32_t k = 0; k < 3 && cell + k < minorLimit; ++k) {
+      const uint32_t a = (c * taps[k]) >> 11;
+      const uint32_t x = xMajor ? major : cell + k, y = xMajor ? cell + k : major;
+      uint16_t* p =
+          reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(s.target) + size_t(y) * s.pitch) +
+          x;
+      if (a) *p = GfxBlend(*p, s.lineColour, a);
+    }
+  }
+}
+
+struct Sizes {
+  uint32_t w, h;
+  float dw, dh;
+};
+
+std::string Describe(const Sizes& z, uint32_t seed, int draw, const std::string& what,
+                     const Canvas& got, const Canvas& want) {
+  std::ostringstream o;
+  o << "seed " << seed << " draw " << draw << " image " << z.w << "x" << z.h << " design " << z.dw
+    << "x" << z.dh << " " << what << "\n";
+  for (uint32_t y = 0; y < z.h; ++y)
+    for (uint32_t x = 0; x < z.w; ++x)
+      if (got.at(int(x), int(y)) != want.at(int(x), int(y))) {
+        char line[96];
+        std::snprintf(line, sizeof line, "  pixel (%u, %u): fast %04x, reference %04x\n", x, y,
+                      got.at(int(x), int(y)), want.at(int(x), int(y)));
+        o << line;
+      }
+  return o.str();
+}
+
+void Scatter(Canvas& a, Canvas& b, std::mt19937& rng) {
+  for (uint32_t y = 0; y < a.height(); ++y)
+    for (uint32_t x = 0; x < a.width(); ++x) {
+      const uint16_t v = uint16_t(rng() & 0x7FFF);
+      a.bits()[y * (a.pitch() / 2) + x] = v;
+      b.bits()[y * (b.pitch() / 2) + x] = v;
+    }
+}
+
+const Sizes kSizes[] = {{61, 47, 61, 47}, {40, 90, 80, 60}, {120, 33, 50, 50}, {17, 17, 40, 40}};
+
+TEST(RenderFastPaths, LinesMatchThePlainStampOnRandomInput) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    std::mt19937 rng(seed);
+    const Sizes& z = kSizes[seed % 4];
+    std::uniform_real_distribution<float> px(-0.3f * z.dw, 1.3f * z.dw),
+        py(-0.3f * z.dh, 1.3f * z.dh);
+    Canvas fast(z.w, z.h, z.dw, z.dh), ref(z.w, z.h, z.dw, z.dh);
+    Scatter(fast, ref, rng);
+    for (int d = 0; d < 60; ++d) {
+      GfxPoint p0{px(rng), py(rng)}, p1{px(rng), py(rng)};
+      if (d % 5 == 0) p1 = {p0.x + (rng() % 7) * 0.37f - 1.1f, p0.y + (rng() % 5) * 0.29f};
+      const bool wide = rng() & 1;
+      Gfx().lineColour = GfxSpread(uint16_t(rng() & 0x7FFF));
+      Gfx().target = fast.bits();
+      if (wide)
+        GfxLine(p0, p1);
+      else
+        GfxLineThin(p0, p1);
+      Gfx().target = ref.bits();
+      ReferenceLine(p0, p1, wide);
+      char what[128];
+      std::snprintf(what, sizeof what, "%s line (%.9g, %.9g) - (%.9g, %.9g)",
+                    wide ? "wide" : "thin", p0.x, p0.y, p1.x, p1.y);
+      ASSERT_EQ(fast.Pixels(), ref.Pixels()) << Describe(z, seed, d, what, fast, ref);
+    }
+    Gfx().target = fast.bits();
+    EXPECT_TRUE(fast.GuardsIntact()) << "seed " << seed;
+  }
+}
+
+// Convex and general fills in a random sequence: before each reference fill the span rows are
+// marked untracked, so it empties all of them as the first fill of a fresh state does.
+TEST(RenderFastPaths, FillsMatchFillsFromEmptiedSpanRows) {
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    std::mt19937 rng(seed);
+    const Sizes& z = kSizes[seed % 4];
+    std::uniform_real_distribution<float> px(-0.2f * z.dw, 1.2f * z.dw),
+        py(-0.2f * z.dh, 1.2f * z.dh);
+    std::uniform_real_distribution<float> radius(0.5f, 0.7f * z.dw), turn(0.2f, 1.6f);
+    Canvas fast(z.w, z.h, z.dw, z.dh);
+    const RasterState fresh = Gfx();
+    Canvas ref(z.w, z.h, z.dw, z.dh);
+    RasterState refState = Gfx(), fastState = fresh;
+    fastState.target = fast.bits();
+    Scatter(fast, ref, rng);
+    for (int d = 0; d < 40; ++d) {
+      // A clockwise (on screen) polygon round a random centre, sometimes drawn the other way.
+      const GfxPoint c{px(rng), py(rng)};
+      const float r = radius(rng);
+      const int kind = int(rng() % 4);  // 0, 1: convex fill, 2: outside fill, 3: general fill
+      const bool backwards = rng() % 6 == 0;
+      GfxPoint pts[12];
+      int n = 0;
+      for (float t = 0; t < 6.2f && n < 11; t += turn(rng)) {
+        const float tt = backwards ? -t : t;
+        pts[n++] = {c.x + r * std::sin(tt), c.y - r * std::cos(tt)};
+      }
+      pts[n++] = pts[0];
+      const uint16_t colour = uint16_t(rng() & 0x7FFF);
+      for (int pass = 0; pass < 2; ++pass) {
+        Gfx() = pass == 0 ? fastState : refState;
+        if (pass == 1) Gfx().spanRowsTracked = 0;
+        Gfx().fillColour = Gfx().outsideColour = colour;
+        Gfx().lineColour = GfxSpread(colour);
+        GfxSetTransform(0, 0, 0);
+        GfxPathBegin();
+        for (int i = 0; i < n; ++i) GfxPathAdd(pts[i].x, pts[i].y);
+        if (kind == 3 && n >= 4)
+          GfxPathFillRuleXf(rng() & 1);
+        else if (kind == 2)
+          GfxPathFillOutsideStroke();
+        else
+          GfxPathFill();
+        (pass == 0 ? fastState : refState) = Gfx();
+      }
+      char what[96];
+      std::snprintf(what, sizeof what, "fill kind %d, %d vertices round (%.9g, %.9g) r %.9g", kind,
+                    n, c.x, c.y, r);
+      ASSERT_EQ(fast.Pixels(), ref.Pixels()) << Describe(z, seed, d, what, fast, ref);
+    }
+  }
+}
+
+// Clearing and copying use wide stores: every width from 0 to 40 pixels and every start
+// alignment leave the pixels round the run alone.
+TEST(RenderFastPaths, PixelRunsOfEveryLengthAndAlignment) {
+  for (uint32_t start = 0; start < 8; ++start)
+    for (uint32_t count = 0; count <= 40; ++count) {
+      alignas(16) uint16_t row[64];
+      for (uint16_t& p : row) p = 0x5A5A;
+      GfxFillPixels(row + start + 4, count, 0x1234);
+      for (uint32_t i = 0; i < 64; ++i) {
+        const bool inside = i >= start + 4 && i < start + 4 + count;
+        ASSERT_EQ(row[i], inside ? 0x1234 : 0x5A5A)
+            << "start " << start << " count " << count << " pixel " << i;
+      }
+    }
+}
+
+}  // namespace
