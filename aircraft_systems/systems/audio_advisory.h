@@ -1,0 +1,7 @@
+// The audio advisory switch (AAS): 1.0 enables the gear, decision-height and altitude callouts;
+// 1.0 at every module load.
+#pragma once
+
+#include "host_abi.h"
+
+extern FLOAT64 g_audioAdvisoryOn;
