@@ -40,6 +40,10 @@
         static_cast<ID>(event), nullptr, nullptr                                    \
   }
 
+// Closes a nested parent row (areas placed relative to their own parent).
+#define MOUSE_END_PARENT_ROW \
+  { MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr }
+
 // The end-of-parent row followed by the list's terminator.
 #define MOUSE_LIST_END                                                                      \
   {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr}, { \

@@ -260,6 +260,55 @@ void Knob(const ArtItem& it, Canvas& c, Params& p) {
          cy + DirY(angle) * R * 0.72f, std::max(2.0f, R * 0.1f), kWhite);
 }
 
+// A trim wheel seen edge-on: a knurled drum across the bitmap whose ridges stand at `frame`
+// (0..8) of one ridge spacing, so nine frames shown in turn make it turn.
+void TrimWheel(const ArtItem& it, Canvas& c, Params& p) {
+  const Rgb col = p.Colour("colour", Rgb{40, 42, 46});
+  const float frame = p.Num("frame", 0, 0, 8);
+  const bool across = p.Choice("dir", {"vertical", "horizontal"}) == "horizontal";
+  Background(c, p.Colour("bg", kTransparent));
+  const float w = float(it.width), h = float(it.height);
+  const float length = across ? w : h, depth = across ? h : w;
+  const float spacing = std::max(6.0f, length / 14.0f);
+  // The drum: darker towards both edges of its turning direction.
+  c.Rect(0, 0, w, h, [=](float x, float y) {
+    const float t = ((across ? x : y) / length - 0.5f) * 2.0f;
+    return Scale(col, 1.45f - 0.9f * t * t);
+  });
+  for (float r = -spacing + spacing * frame / 9.0f; r < length + spacing; r += spacing) {
+    const float t = (r / length - 0.5f) * 2.0f;
+    const Rgb ridge = Scale(col, 0.55f + 0.25f * (1.0f - t * t));
+    if (across)
+      c.Line(r, depth * 0.06f, r, depth * 0.94f, std::max(1.5f, spacing * 0.3f), ridge);
+    else
+      c.Line(depth * 0.06f, r, depth * 0.94f, r, std::max(1.5f, spacing * 0.3f), ridge);
+  }
+}
+
+// A control lever's knob on the end of its shaft, seen from above the quadrant: `shape` knob
+// (throttle: a wide bar), prop (notched) or mixture (round ribbed), drawn in `colour`.
+void Lever(const ArtItem& it, Canvas& c, Params& p) {
+  const Rgb col = p.Colour("colour", Rgb{30, 30, 34});
+  const std::string shape = p.Choice("shape", {"throttle", "prop", "mixture"});
+  Background(c, p.Colour("bg", kTransparent));
+  const float w = float(it.width), h = float(it.height), cx = w / 2;
+  c.Rect(cx - w * 0.08f, h * 0.45f, cx + w * 0.08f, h, Metal(cx, h * 0.7f, w * 0.1f, Rgb{150, 152, 158}));
+  if (shape == "mixture") {
+    const float r = std::min(w, h * 0.9f) * 0.42f;
+    c.Disc(cx, r + 1, r, Metal(cx, r + 1, r, col));
+    for (int i = -2; i <= 2; ++i)
+      c.Line(cx + i * r * 0.3f, 2, cx + i * r * 0.3f, 2 * r, 1.5f, Scale(col, 0.6f));
+  } else {
+    const float top = 1, bottom = h * 0.5f;
+    c.Rect(1, top, w - 1, bottom, Metal(cx, (top + bottom) / 2, w / 2, col));
+    if (shape == "prop")
+      for (int i = 1; i < 4; ++i)
+        c.Line(w * i / 4.0f, top + 2, w * i / 4.0f, bottom - 2, 2.0f, Scale(col, 0.55f));
+    else
+      c.Line(3, (top + bottom) / 2, w - 3, (top + bottom) / 2, 2.0f, Scale(col, 1.5f));
+  }
+}
+
 void Switch(const ArtItem& it, Canvas& c, Params& p, bool up) {
   Rgb col = p.Colour("colour", Rgb{208, 212, 216});
   Background(c, p.Colour("bg", kTransparent));
@@ -454,6 +503,8 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
       {"handle", {"colour", "fg", "dir"}, Handle},
       {"placard", {"colour", "fg", "text", "scale"}, Placard},
       {"overlay", {"fg", "mask", "ring", "rect", "frame", "label"}, Overlay},
+      {"trimwheel", {"colour", "frame", "dir", "bg"}, TrimWheel},
+      {"lever", {"colour", "shape", "bg"}, Lever},
   };
   for (const Kind& k : kKinds) {
     if (it.kind != k.name) continue;
