@@ -40,6 +40,10 @@
         static_cast<ID>(event), nullptr, nullptr                                    \
   }
 
+// A parent row carrying a host help id (the host's own help text for the area).
+#define MOUSE_PARENT_HELP_ROW(x, y, w, h, helpId) \
+  { MOUSE_RECT_PARENT, {(x), (y), (w), (h)}, CURSOR_NONE, (helpId), MOUSE_NONE, 0, nullptr, nullptr }
+
 // Closes a nested parent row (areas placed relative to their own parent).
 #define MOUSE_END_PARENT_ROW \
   { MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, MOUSE_NONE, 0, nullptr, nullptr }

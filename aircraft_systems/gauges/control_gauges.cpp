@@ -4,6 +4,7 @@
 // decrement events; pictures and tooltips show the host's values (control_levers_model).
 #include "frame/gauge_frame.h"
 #include "frame/gauge_list.h"
+#include "gauges/control_mouse.h"
 #include "portable/control_levers_model.h"
 
 namespace {
@@ -18,22 +19,6 @@ constexpr FLAGS32 kCowlFlapFlags = MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE | MOUSE_
 static_assert(kLeverFlags == 0xA0210000u && kPitchWheelFlags == 0xA0200000u &&
                   kCowlFlapFlags == 0xA0010000u,
               "the controls' mouse flags");
-
-// The first row sends the left event on a left click and the right event on a right click.
-template <ID32 Left, ID32 Right>
-void ControlMouse(PPIXPOINT, FLAGS32 flags) {
-  if (flags == MOUSE_LEFTSINGLE) PanelSendKeyEvent(Left, 0);
-  if (flags == MOUSE_RIGHTSINGLE) PanelSendKeyEvent(Right, 0);
-}
-// The second row always sends the right event.
-template <ID32 Right>
-void ControlSecondMouse(PPIXPOINT, FLAGS32) {
-  PanelSendKeyEvent(Right, 0);
-}
-
-#define CONTROL_ROWS(W, H, FLAGS, SECOND_FLAGS, LEFT, RIGHT)                          \
-  MOUSE_FUNCTION_ROW(0, 0, W, H, CURSOR_UPARROW, FLAGS, (ControlMouse<LEFT, RIGHT>)), \
-      MOUSE_FUNCTION_ROW(0, 0, 0, 0, CURSOR_DOWNARROW, SECOND_FLAGS, ControlSecondMouse<RIGHT>)
 
 // --- shared state: the trim wheels ---
 
