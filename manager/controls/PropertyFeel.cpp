@@ -1,5 +1,6 @@
 #include "PropertyFeel.h"
 
+#include "EditFeel.h"
 #include "PropertiesCtrl.h"
 
 const char* const FeelKindNames[17] = {
@@ -7,10 +8,17 @@ const char* const FeelKindNames[17] = {
     "button", "editbutton", "popup",       "editpopup", "fontbutton", "datetime",
     "hotkey", "checkbox",   "radiobutton", "slider",    "slideredit"};
 
-PropertyFeel* CreateFeelOfKind(int) {
-  // The in-place editor classes of the kinds are not part of the control yet; every kind has
-  // the editor-less base feel until its class exists.
-  return new PropertyFeel;
+PropertyFeel* CreateFeelOfKind(int index) {
+  // Kinds whose editor class is not built yet keep the editor-less base: such a row shows no
+  // editor.
+  switch (index + 1) {
+    case 4:
+      return new EditFeel(false);  // "edit"
+    case 6:
+      return new EditFeel(true);  // "editpwd"
+    default:
+      return new PropertyFeel;
+  }
 }
 
 PropertyFeel::~PropertyFeel() { delete editor_; }

@@ -2,9 +2,9 @@
 // the value cell of whichever row is selected. The control registers the seventeen kinds at
 // construction; a row carries one (KVLPropertyItem::SetFeel) or none (not editable).
 //
-// The kinds' editor windows come with the in-place editors. Until a kind has its editor class,
-// its feel is this base, which has no editor window: Show answers null and the row simply
-// shows no editor. CreateFeelOfKind is where each kind gets its class.
+// A kind whose editor class is not built has this base as its feel, which has no editor
+// window: Show answers null and the row shows no editor. CreateFeelOfKind gives each kind its
+// class.
 #pragma once
 
 #include "ItemTree.h"

@@ -219,6 +219,28 @@ class CWnd : public CCmdTarget {
 
 class CScrollBar : public CWnd {};
 
+// The system's edit box: only what the in-place editors call.
+class CEdit : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateEx(0, "EDIT", "", style, rect, parent, id);
+  }
+  // As the framework's: the caret is scrolled into view unless noScroll.
+  void SetSel(int start, int end, BOOL noScroll = FALSE) {
+    SendMessage(EM_SETSEL, start, end);
+    if (!noScroll) SendMessage(EM_SCROLLCARET);
+  }
+  DWORD GetMargins() const { return static_cast<DWORD>(SendMessage(EM_GETMARGINS)); }
+  void SetMargins(UINT left, UINT right) {
+    SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(left, right));
+  }
+};
+
+// The framework's standard Edit command ids.
+#define ID_EDIT_COPY 0xE122
+#define ID_EDIT_CUT 0xE123
+#define ID_EDIT_PASTE 0xE125
+
 // Dialogs from an in-memory template (or a dialog resource), run modally by a loop of this
 // layer that offers every message to PreTranslateMessage from its window up through its parents.
 class CDialog : public CWnd {
