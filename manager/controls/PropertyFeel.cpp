@@ -1,5 +1,6 @@
 #include "PropertyFeel.h"
 
+#include "ChoiceFeels.h"
 #include "EditFeel.h"
 #include "PropertiesCtrl.h"
 
@@ -16,6 +17,10 @@ PropertyFeel* CreateFeelOfKind(int index) {
       return new EditFeel(false);  // "edit"
     case 6:
       return new EditFeel(true);  // "editpwd"
+    case 14:
+      return new CheckBoxFeel;  // "checkbox"
+    case 15:
+      return new RadioButtonFeel;  // "radiobutton"
     default:
       return new PropertyFeel;
   }

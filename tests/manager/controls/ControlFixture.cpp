@@ -1,6 +1,14 @@
 #include "ControlFixture.h"
 
+#include <direct.h>
+
 CDialog* ControlTest::host = nullptr;
+
+void SaveScreenshot(const simhost::Raster& shot, const char* name) {
+  _mkdir("screenshots");
+  std::string error;
+  EXPECT_TRUE(simhost::WritePng(std::string("screenshots/") + name, shot, &error)) << error;
+}
 
 void ControlTest::SetUp() {
   if (::GetSystemMetrics(SM_CXSCREEN) == 0) GTEST_SKIP() << "no display";

@@ -55,6 +55,9 @@ class RecordingCtrl : public PropertiesCtrl {
   }
 };
 
+// Writes a picture for people to look at: screenshots/ in the test folder.
+void SaveScreenshot(const simhost::Raster& shot, const char* name);
+
 class ControlTest : public ::testing::Test {
  protected:
   static const int kWidth = 420, kHeight = 320;

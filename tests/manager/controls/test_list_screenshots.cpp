@@ -76,12 +76,6 @@ struct Showcase {
   }
 };
 
-void Save(const simhost::Raster& shot, const char* name) {
-  _mkdir("screenshots");
-  std::string error;
-  EXPECT_TRUE(simhost::WritePng(std::string("screenshots/") + name, shot, &error)) << error;
-}
-
 }  // namespace
 
 TEST_F(ControlTest, PopulatedListsInBothLooksAreWrittenAsPictures) {
@@ -97,13 +91,13 @@ TEST_F(ControlTest, PopulatedListsInBothLooksAreWrittenAsPictures) {
   List()->SetFocus();
   ctrl->SelectItem(selected);
   Repaint();
-  Save(Capture(ctrl), "property_list_default.png");
+  SaveScreenshot(Capture(ctrl), "property_list_default.png");
 
   ctrl->SetLook(new ColoredPropertyLook);
   ctrl->SetCategoryColor(0xC6875C, false);
   ctrl->SetSelectionColor(0xC8C8C8);
   ::SetFocus(nullptr);  // the selection as it shows without the focus
   Repaint();
-  Save(Capture(ctrl), "property_list_colored.png");
+  SaveScreenshot(Capture(ctrl), "property_list_colored.png");
   host->SetWindowPos(nullptr, 0, 0, kWidth + 40, kHeight + 40, SWP_NOZORDER | SWP_NOMOVE);
 }
