@@ -4,8 +4,7 @@
 #include "gauge_host/element_walk.h"
 #include "host_env.h"
 
-double FlightLampValue(int lights, double powered) {
-  const GlobalDllLink link = GlobalDllLinkTake();
+double FlightLampValue(const GlobalDllLink& link, int lights, double powered) {
   if (GlobalDllLinkPresent(link)) {
     if (*link.stateByte == 1) return -1.0;
     return lights != 0 ? 0.0 : -1.0;

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "gauge_host/host_abi.h"
+#include "host_env.h"
 #include "instance_registry.h"
 
-// 0.0 (lit) or -1.0. With GLOBAL.DLL loaded its state byte 1 means dark, else lights decides;
-// without it the lights must be on and the instrument powered.
-double FlightLampValue(int lights, double powered);
+// 0.0 (lit) or -1.0. With GLOBAL.DLL's link (taken at connect and kept) its state byte 1 means
+// dark, else lights decides; without it the lights must be on and the instrument powered.
+double FlightLampValue(const GlobalDllLink& link, int lights, double powered);
 
 // Sets (lit) or clears the options' lighting mask in the image flags of the elements at the
 // given indexes (0 = the gauge's first element, counted along the next-element chain) of

@@ -53,6 +53,7 @@ const int kFaceElement = 1;
 GaugeInstanceRegistry g_instances;
 bool g_tokensBound = false;
 SharedSystemsBlock* g_block = nullptr;
+GlobalDllLink g_globalDll = {};  // taken at connect: a lookup per frame maps the file anew
 int g_keyClient = 0;
 char g_tooltip[32];
 
@@ -110,6 +111,7 @@ void Connect() {
   BindRendererFrameBuffer();
   GfxAcquireFrameBuffer();
   g_block = FlightFindSharedBlock();
+  g_globalDll = GlobalDllLinkTake();
   Ki256SphereImage();
 }
 
@@ -117,7 +119,7 @@ void PreUpdate(PGAUGEHDR gauge) {
   if (!InstanceTakeActive(gauge, &g_instances)) return;
   Read(kSimSpeed);  // the simulation rate the gyro model steps with
   Update();
-  const double lamp = FlightLampValue(g_ki256.lights, g_ki256.powered);
+  const double lamp = FlightLampValue(g_globalDll, g_ki256.lights, g_ki256.powered);
   FlightApplyLighting(&g_instances, lamp, &kFaceElement, 1);
 }
 

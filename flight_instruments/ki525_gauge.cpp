@@ -36,6 +36,7 @@ TokenVar g_tokens[kTokenCount] = {
 
 GaugeInstanceRegistry g_instances;
 SharedSystemsBlock* g_block = nullptr;
+GlobalDllLink g_globalDll = {};  // taken at connect: a lookup per frame maps the file anew
 int g_keyClient = 0;
 double g_powered = 0.0;
 int g_lights = 0;
@@ -66,6 +67,7 @@ void Connect() {
   BindRendererFrameBuffer();
   GfxAcquireFrameBuffer();
   g_block = FlightFindSharedBlock();
+  g_globalDll = GlobalDllLinkTake();
   Ki525BuildImages();
 }
 
@@ -76,7 +78,7 @@ void PreUpdate(PGAUGEHDR gauge) {
   g_powered = g_block && g_block->avionicsPower == 1 ? 1.0 : 0.0;
   g_lights = g_block ? ReadTokenInt(&g_tokens[kLights]) : 0;
   GyroSlavingUpdate(g_block);
-  FlightApplyLighting(&g_instances, FlightLampValue(g_lights, g_powered), kLitElements,
+  FlightApplyLighting(&g_instances, FlightLampValue(g_globalDll, g_lights, g_powered), kLitElements,
                       sizeof kLitElements / sizeof kLitElements[0]);
 }
 
