@@ -405,6 +405,25 @@ void Placard(const ArtItem& it, Canvas& c, Params& p) {
   }
 }
 
+// A counter wheel: `count` cells stacked downwards, each showing the next digit from `first`
+// (a drum strip for a moving image, or one cell per icon frame), shaded like a turning wheel.
+void Digits(const ArtItem& it, Canvas& c, Params& p) {
+  Rgb bg = p.Colour("colour", Rgb{20, 20, 22}), fg = p.Colour("fg", Rgb{240, 240, 236});
+  const int count = int(p.Num("count", 1, 1, 64));
+  const int first = int(p.Num("first", 0, 0, 9));
+  const float w = float(it.width), cell = float(it.height) / count;
+  c.Rect(0, 0, w, float(it.height), [=](float, float y) {
+    float t = std::fmod(y, cell) / cell;  // darker towards each cell's edges
+    return Scale(bg, 1.15f - 0.5f * std::fabs(t - 0.5f));
+  });
+  float scale = 4.0f;
+  while (scale > 0.5f && (TextWidth("0", scale) > w - 2 || TextHeight(scale) > cell - 3))
+    scale -= 0.5f;
+  for (int i = 0; i < count; ++i)
+    DrawText(c, w / 2, i * cell + (cell - TextHeight(scale)) / 2, scale, fg,
+             std::string(1, char('0' + (first + i) % 10)), Align::kCentre);
+}
+
 // Pictures laid over other elements: transparent except for masks, bezel rings, filled boxes,
 // frames and texts, painted in that order.
 void Overlay(const ArtItem&, Canvas& c, Params& p) {
@@ -505,6 +524,7 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
       {"overlay", {"fg", "mask", "ring", "rect", "frame", "label"}, Overlay},
       {"trimwheel", {"colour", "frame", "dir", "bg"}, TrimWheel},
       {"lever", {"colour", "shape", "bg"}, Lever},
+      {"digits", {"colour", "fg", "count", "first"}, Digits},
   };
   for (const Kind& k : kKinds) {
     if (it.kind != k.name) continue;
