@@ -127,6 +127,7 @@ ELEMENT_SPRITE Sprite(ID bitmap, PIXPOINT position, PIXPOINT reference, FLOAT64 
   e.scale_x = scaleX, e.scale_y = scaleY, e.scale_0 = scaleAngle;
   e.texture_scale_x = e.texture_scale_y = 1.0f;
   e.reference = reference;
+  e.ofs = reference;  // the host turns the bitmap about its header's offset
   return e;
 }
 

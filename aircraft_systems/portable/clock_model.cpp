@@ -50,8 +50,7 @@ void ClockTick(ClockState& s, int clockSecond) {
 void ClockMainText(const ClockState& s, int hours, int minutes, int seconds, char out[9]) {
   const ElapsedTimer* t = s.mode == kElapsed1 ? &s.et1 : (s.mode == kElapsed2 ? &s.et2 : nullptr);
   if (t) hours = t->hours, minutes = t->minutes, seconds = t->seconds;
-  std::snprintf(out, 9, "%02d:%02d:%02d", TwoDigits(hours), TwoDigits(minutes),
-                TwoDigits(seconds));
+  std::snprintf(out, 9, "%02d:%02d:%02d", TwoDigits(hours), TwoDigits(minutes), TwoDigits(seconds));
 }
 
 const char* ClockLegend(const ClockState& s) {

@@ -7,7 +7,7 @@ namespace clock_face {
 enum ClockMode : int { kTimeOfDay = 0, kElapsed1 = 1, kElapsed2 = 2 };
 
 struct ElapsedTimer {
-  int running;  // 1 while counting
+  int running;                  // 1 while counting
   int hours, minutes, seconds;  // each 0-59
 };
 

@@ -9,10 +9,10 @@ namespace engine {
 
 // --- dials ---
 
-double ManifoldDial(double token);       // token / 1021, held within 10-40 inches
-double FuelFlowDial(double gph);         // 0-30 gallons per hour
+double ManifoldDial(double token);            // token / 1021, held within 10-40 inches
+double FuelFlowDial(double gph);              // 0-30 gallons per hour
 double EngineRpm(double raw, double scaler);  // raw x scaler / 65536
-double TachDial(double rpm);             // at most 3500
+double TachDial(double rpm);                  // at most 3500
 double FahrenheitToCelsius(double f);
 double RankineToCelsius(double r);
 double OilTemperatureDial(double rankine);  // Celsius within 0-120
@@ -26,9 +26,9 @@ double FuelQuantityDial(double gallons);    // 0-71
 
 // What is switched on, as the alternator load counts it (host tokens on, cabin switch flags 1).
 struct ElectricalConsumers {
-  bool pitotHeat, taxiLight, landingLight, airCon, airConBlower, panelLight, avionicsLight,
-      heat, heatBlower, iceLight, fuelVentHeat, stallWarnHeat, propHeat, windshieldHeat,
-      surfaceDeice, fuelPump1, fuelPump2;
+  bool pitotHeat, taxiLight, landingLight, airCon, airConBlower, panelLight, avionicsLight, heat,
+      heatBlower, iceLight, fuelVentHeat, stallWarnHeat, propHeat, windshieldHeat, surfaceDeice,
+      fuelPump1, fuelPump2;
 };
 
 struct AlternatorLoadRow {

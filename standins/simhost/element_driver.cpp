@@ -202,6 +202,13 @@ void Host::Impl::ElementsInstall(PELEMENT_HEADER root, void* resource) {
       case ELEMENT_TYPE_SPRITE: {
         Raster bmp;
         if (load(e->resource_id, &bmp)) st.bitmaps.push_back(bmp);
+        // A moving image's id names its window (the mask); the picture that moves behind it is
+        // the next id, as the host's moving images are made. Without one the id's own bitmap
+        // moves unmasked.
+        Raster image;
+        if (e->element_type == ELEMENT_TYPE_MOVING_IMAGE && !st.bitmaps.empty() &&
+            load(e->resource_id + 1, &image))
+          st.bitmaps.push_back(image);
         break;
       }
       default:

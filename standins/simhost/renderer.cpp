@@ -61,9 +61,28 @@ Raster Host::Impl::RenderDesign(Instance* inst) {
           if (hi < lo) std::swap(lo, hi);
           return std::lround(std::min(std::max(v, lo), hi) - lo);
         };
-        if (bmp)
+        if (bmp && st.bitmaps.size() > 1) {
+          // Masked: the value range spans the picture's travel past the window.
+          const Raster& mask = st.bitmaps[0];
+          const Raster& image = st.bitmaps[1];
+          auto shift = [](double v, double lo, double hi, int room) {
+            if (hi == lo || room <= 0) return 0;
+            const double t =
+                (std::min(std::max(v, std::min(lo, hi)), std::max(lo, hi)) - lo) / (hi - lo);
+            return int(std::lround(t * room));
+          };
+          const int sx = shift(st.value_x, m->min_x, m->max_x, image.w - mask.w);
+          const int sy = shift(st.value_y, m->min_y, m->max_y, image.h - mask.h);
+          Raster window(mask.w, mask.h);
+          for (int y = 0; y < mask.h; ++y)
+            for (int x = 0; x < mask.w; ++x)
+              if (mask.at(x, y) != 0 && x + sx < image.w && y + sy < image.h)
+                window.set(x, y, image.at(x + sx, y + sy));
+          Blit(canvas, window, e->position.x, e->position.y, true);
+        } else if (bmp) {
           Blit(canvas, *bmp, e->position.x + int(travel(st.value_x, m->min_x, m->max_x)),
                e->position.y + int(travel(st.value_y, m->min_y, m->max_y)), transparent);
+        }
         break;
       }
       case ELEMENT_TYPE_SPRITE: {

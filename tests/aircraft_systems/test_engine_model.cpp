@@ -60,9 +60,8 @@ TEST(ElectricalReadings, VoltmeterAndSuctionFlags) {
     double e1, e2, t288, power;
     bool left, right;
   } cases[] = {
-      {2000, 2000, 0, 1, false, false}, {0, 2000, 0, 1, true, false},
-      {2000, 0, 0, 1, false, true},     {2000, 2000, 1, 1, true, true},
-      {0, 0, 1, 0, false, false},  // no power: no flags at all
+      {2000, 2000, 0, 1, false, false}, {0, 2000, 0, 1, true, false}, {2000, 0, 0, 1, false, true},
+      {2000, 2000, 1, 1, true, true},   {0, 0, 1, 0, false, false},  // no power: no flags at all
   };
   for (const Case& c : cases) {
     const SuctionFlags f = VacuumSourceFlags(c.e1, c.e2, c.t288, c.power);
@@ -91,7 +90,7 @@ TEST(Hobbs, CountsOnePerClockSecondWithPower) {
   HobbsCounter c{};
   c.lastSecond = 0;
   HobbsTick(c, 1, true);
-  HobbsTick(c, 1, true);  // same second: no count
+  HobbsTick(c, 1, true);   // same second: no count
   HobbsTick(c, 2, false);  // no power: the second is taken, not counted
   HobbsTick(c, 3, true);
   EXPECT_EQ(c.seconds, 2.0);
