@@ -8,33 +8,53 @@
 namespace {
 
 const char kNoResult[] = "TEST";
-char g_result[256];
+CalculatorProgram g_oneShot;
 
-}  // namespace
+bool HasCalculator(PANELS* panels) {
+  return panels && panels->gauge_calculator_code_precompile && panels->execute_calculator_code;
+}
 
-const char* EvalCalculatorString(const char* expression) {
-  PANELS* panels = Panels();
-  if (!expression || !panels || !panels->gauge_calculator_code_precompile ||
-      !panels->execute_calculator_code)
-    return kNoResult;
+// The host's compiled code lives only until its next precompile: keep our own copy.
+bool Compile(PANELS* panels, CalculatorProgram* p, const char* expression) {
   PCSTRINGZ compiled = nullptr;
   UINT32 size = 0;
   if (!panels->gauge_calculator_code_precompile(&compiled, &size, expression) || !compiled ||
       size == 0)
-    return kNoResult;
-  // The host's compiled code lives only until its next precompile; run our own copy.
-  char* code = static_cast<char*>(std::malloc(size));
-  if (!code) return kNoResult;
-  std::memcpy(code, compiled, size);
+    return false;
+  p->code = static_cast<char*>(std::malloc(size));
+  if (!p->code) return false;
+  std::memcpy(p->code, compiled, size);
+  p->size = size;
+  return true;
+}
+
+}  // namespace
+
+const char* RunCalculatorProgram(CalculatorProgram* p, const char* expression) {
+  PANELS* panels = Panels();
+  if (!p || !expression || !HasCalculator(panels)) return kNoResult;
+  if (!p->code && !Compile(panels, p, expression)) return kNoResult;
   PCSTRINGZ text = nullptr;
-  panels->execute_calculator_code(code, nullptr, nullptr, &text);
-  // The text may point into the copy: take it before the copy is freed.
-  const char* result = kNoResult;
-  if (text) {
-    std::strncpy(g_result, text, sizeof g_result - 1);
-    g_result[sizeof g_result - 1] = '\0';
-    result = g_result;
+  panels->execute_calculator_code(p->code, nullptr, nullptr, &text);
+  if (!text) {
+    ReleaseCalculatorProgram(p);  // compiled again at the next run
+    return kNoResult;
   }
-  std::free(code);
+  // The text may point into the code: copied while the code lives.
+  std::strncpy(p->result, text, sizeof p->result - 1);
+  p->result[sizeof p->result - 1] = '\0';
+  return p->result;
+}
+
+void ReleaseCalculatorProgram(CalculatorProgram* p) {
+  if (!p) return;
+  std::free(p->code);
+  p->code = nullptr;
+  p->size = 0;
+}
+
+const char* EvalCalculatorString(const char* expression) {
+  const char* result = RunCalculatorProgram(&g_oneShot, expression);
+  ReleaseCalculatorProgram(&g_oneShot);
   return result;
 }

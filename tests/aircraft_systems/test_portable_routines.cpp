@@ -264,3 +264,27 @@ TEST(TokenVar, BindsOnceAndRefreshesEveryRead) {
   EXPECT_EQ(host.initialized, std::vector<int>{773});
   EXPECT_EQ(host.lookups, (std::vector<int>{773, 773}));
 }
+
+// The plates evaluate the tail number at every update: compiled once, again only after a run
+// that gave no text.
+TEST_F(Calculator, ProgramCompilesOnceAndAgainAfterAFailure) {
+  CalculatorProgram program = {};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_STREQ(RunCalculatorProgram(&program, "(A:ATC ID, string)"), "N64CT");
+  EXPECT_EQ(host.precompiled.size(), 1u);
+  EXPECT_EQ(host.executed.size(), 3u);
+
+  host.text = FakePanels::Text::kNone;
+  EXPECT_STREQ(RunCalculatorProgram(&program, "(A:ATC ID, string)"), "TEST");
+  host.text = FakePanels::Text::kLiteral;
+  EXPECT_STREQ(RunCalculatorProgram(&program, "(A:ATC ID, string)"), "N64CT");
+  EXPECT_EQ(host.precompiled.size(), 2u);
+
+  host.precompileOk = false;
+  CalculatorProgram failing = {};
+  EXPECT_STREQ(RunCalculatorProgram(&failing, "(A:BAD"), "TEST");
+  EXPECT_STREQ(RunCalculatorProgram(&failing, "(A:BAD"), "TEST");
+  EXPECT_EQ(host.precompiled.size(), 4u);  // a failed compile is tried again
+  ReleaseCalculatorProgram(&program);
+  ReleaseCalculatorProgram(&failing);
+}

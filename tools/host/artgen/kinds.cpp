@@ -84,6 +84,17 @@ void PanelDecorations(Canvas& c, Params& p, const Rgb& fg, const Rgb& accent) {
     c.Rect(v[0] - 2, v[1] - 2, v[0] + v[2] + 2, v[1] + v[3] + 2, Solid(Rgb{20, 21, 24}));
     c.Rect(v[0], v[1], v[0] + v[2], v[1] + v[3], Solid(Rgb{8, 10, 16}));
   }
+  for (const std::string& s : p.All("window")) {
+    // x,y,w,h,RRGGBB: a display window of that colour sunk into the panel (a clock's LCD).
+    size_t cut = s.rfind(',');
+    Rgb col;
+    if (cut == std::string::npos || !p.Numbers("window", s.substr(0, cut), 4, &v) ||
+        !p.ParseColour("window", s.substr(cut + 1), &col))
+      continue;
+    c.Rect(v[0] - 2, v[1] - 2, v[0] + v[2] + 2, v[1] + v[3] + 2, Solid(Rgb{20, 21, 24}));
+    c.Rect(v[0], v[1], v[0] + v[2], v[1] + v[3],
+           [=](float, float y) { return Scale(col, 1.08f - 0.16f * (y - v[1]) / v[3]); });
+  }
   for (const std::string& s : p.All("knobface")) {
     // cx,cy,r: a knurled knob drawn on the panel (its pointer comes from a needle element).
     if (!p.Numbers("knobface", s, 3, &v)) continue;
@@ -499,7 +510,7 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
       {"blank", {"colour"}, Blank},
       {"panel",
        {"colour", "fg", "accent", "screws", "ring", "mark", "arc", "label", "alabel", "recess",
-        "knobface", "key"},
+        "window", "knobface", "key"},
        Panel},
       {"dial",
        {"min", "max", "ticks", "minor", "sweep", "start", "every", "colour", "fg", "label", "bg",
