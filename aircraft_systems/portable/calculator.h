@@ -1,7 +1,7 @@
 // Evaluating a host calculator expression for its text result ("(A:ATC ID, string)").
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 // The expression's string result, or "TEST" when the expression does not compile or the host
 // gives no string. The returned text is the module's copy: valid until the next call, on the

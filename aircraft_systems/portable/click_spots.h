@@ -2,7 +2,7 @@
 // panels that four of them do when their panel window opens.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 namespace click_spots {
 
