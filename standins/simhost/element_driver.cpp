@@ -206,8 +206,9 @@ void Host::Impl::ElementsInstall(PELEMENT_HEADER root, void* resource) {
         // the next id, as the host's moving images are made. Without one the id's own bitmap
         // moves unmasked.
         Raster image;
+        std::string none;
         if (e->element_type == ELEMENT_TYPE_MOVING_IMAGE && !st.bitmaps.empty() &&
-            load(e->resource_id + 1, &image))
+            LoadBitmap(resource, e->resource_id + 1, &image, &none))
           st.bitmaps.push_back(image);
         break;
       }
