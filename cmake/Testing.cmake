@@ -48,9 +48,9 @@ endfunction()
 
 # Fuzzing (native clang build with -DQVX_FUZZ=ON): every library of the build gets libFuzzer's
 # coverage and the sanitizers, and qvx_add_fuzzer() adds one harness per outside file format.
-# Each harness is also a CTest test (label "fuzz") that runs for QVX_FUZZ_SECONDS from its seed
+# Each harness is also a CTest test (label "fuzz") that runs for QVX_FUZZ_SECONDS from its starting
 # files, so CI keeps the harnesses alive; `ninja fuzzers` builds them all. For a longer run:
-#   build-fuzz/bin/<harness> -max_total_time=300 build-fuzz/fuzz/<harness> <seed folder>
+#   build-fuzz/bin/<harness> -max_total_time=300 build-fuzz/fuzz/<harness> <starting-input folder>
 option(QVX_FUZZ "Build the libFuzzer harnesses of the outside file formats (clang only)" OFF)
 if(QVX_FUZZ_NAVDB)  # the older name, from when the database reader had the only harness
   set(QVX_FUZZ ON)

@@ -8,7 +8,7 @@
 #include "ControlGlobals.h"
 #include "PropertyLook.h"
 #include "RegisteredMessages.h"
-#include "SpecialValues.h"
+#include "TypedValues.h"
 
 BEGIN_MESSAGE_MAP(PropertiesCtrl, CWnd)
 ON_WM_CREATE()

@@ -69,9 +69,9 @@ TEST(DisplayLifeCycle, SelfTestCardWandersWithinItsBandInFloatingPoint) {
   StepDisplay(10);
   while (Page() != 0x30000) StepDisplay(100);
   const uint32_t entered = ClockNow();
-  for (unsigned seed : {1u, 7u, 12345u}) {
-    std::srand(seed);
-    while (ClockNow() - entered < 1500 + seed % 7 * 300) StepDisplay(250);
+  for (unsigned start : {1u, 7u, 12345u}) {
+    std::srand(start);
+    while (ClockNow() - entered < 1500 + start % 7 * 300) StepDisplay(250);
     const float deg = g_sn3308.selfTestSlew.target * 57.29578f;
     EXPECT_GE(deg, -10.001f);
     EXPECT_LE(deg, -6.999f);

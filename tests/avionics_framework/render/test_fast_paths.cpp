@@ -64,10 +64,10 @@ struct Sizes {
   float dw, dh;
 };
 
-std::string Describe(const Sizes& z, uint32_t seed, int draw, const std::string& what,
+std::string Describe(const Sizes& z, uint32_t run, int draw, const std::string& what,
                      const Canvas& got, const Canvas& want) {
   std::ostringstream o;
-  o << "seed " << seed << " draw " << draw << " image " << z.w << "x" << z.h << " design " << z.dw
+  o << "run " << run << " draw " << draw << " image " << z.w << "x" << z.h << " design " << z.dw
     << "x" << z.dh << " " << what << "\n";
   for (uint32_t y = 0; y < z.h; ++y)
     for (uint32_t x = 0; x < z.w; ++x)
@@ -92,9 +92,9 @@ void Scatter(Canvas& a, Canvas& b, std::mt19937& rng) {
 const Sizes kSizes[] = {{61, 47, 61, 47}, {40, 90, 80, 60}, {120, 33, 50, 50}, {17, 17, 40, 40}};
 
 TEST(RenderFastPaths, LinesMatchThePlainStampOnRandomInput) {
-  for (uint32_t seed = 1; seed <= 40; ++seed) {
-    std::mt19937 rng(seed);
-    const Sizes& z = kSizes[seed % 4];
+  for (uint32_t run = 1; run <= 40; ++run) {
+    std::mt19937 rng(run);
+    const Sizes& z = kSizes[run % 4];
     std::uniform_real_distribution<float> px(-0.3f * z.dw, 1.3f * z.dw),
         py(-0.3f * z.dh, 1.3f * z.dh);
     Canvas fast(z.w, z.h, z.dw, z.dh), ref(z.w, z.h, z.dw, z.dh);
@@ -114,19 +114,19 @@ TEST(RenderFastPaths, LinesMatchThePlainStampOnRandomInput) {
       char what[128];
       std::snprintf(what, sizeof what, "%s line (%.9g, %.9g) - (%.9g, %.9g)",
                     wide ? "wide" : "thin", p0.x, p0.y, p1.x, p1.y);
-      ASSERT_EQ(fast.Pixels(), ref.Pixels()) << Describe(z, seed, d, what, fast, ref);
+      ASSERT_EQ(fast.Pixels(), ref.Pixels()) << Describe(z, run, d, what, fast, ref);
     }
     Gfx().target = fast.bits();
-    EXPECT_TRUE(fast.GuardsIntact()) << "seed " << seed;
+    EXPECT_TRUE(fast.GuardsIntact()) << "run " << run;
   }
 }
 
 // Convex and general fills in a random sequence: before each reference fill the span rows are
 // marked untracked, so it empties all of them as the first fill of a fresh state does.
 TEST(RenderFastPaths, FillsMatchFillsFromEmptiedSpanRows) {
-  for (uint32_t seed = 1; seed <= 30; ++seed) {
-    std::mt19937 rng(seed);
-    const Sizes& z = kSizes[seed % 4];
+  for (uint32_t run = 1; run <= 30; ++run) {
+    std::mt19937 rng(run);
+    const Sizes& z = kSizes[run % 4];
     std::uniform_real_distribution<float> px(-0.2f * z.dw, 1.2f * z.dw),
         py(-0.2f * z.dh, 1.2f * z.dh);
     std::uniform_real_distribution<float> radius(0.5f, 0.7f * z.dw), turn(0.2f, 1.6f);
@@ -169,7 +169,7 @@ TEST(RenderFastPaths, FillsMatchFillsFromEmptiedSpanRows) {
       char what[96];
       std::snprintf(what, sizeof what, "fill kind %d, %d vertices round (%.9g, %.9g) r %.9g", kind,
                     n, c.x, c.y, r);
-      ASSERT_EQ(fast.Pixels(), ref.Pixels()) << Describe(z, seed, d, what, fast, ref);
+      ASSERT_EQ(fast.Pixels(), ref.Pixels()) << Describe(z, run, d, what, fast, ref);
     }
   }
 }

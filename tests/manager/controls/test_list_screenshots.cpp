@@ -6,7 +6,7 @@
 
 #include "ControlFixture.h"
 #include "PropertyLook.h"
-#include "SpecialValues.h"
+#include "TypedValues.h"
 #include "ValuePainters.h"
 #include "afxdatetime.h"
 

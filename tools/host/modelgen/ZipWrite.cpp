@@ -45,10 +45,10 @@ std::vector<uint8_t> MakeEncryptedZip(const std::vector<ZipInput>& entries, cons
     // CRC's high byte, which lets a reader tell a wrong password.
     ziparc::ZipCipher cipher(password);
     std::vector<uint8_t> stored;
-    uint32_t seed = crc ^ 0x9E3779B9u;
+    uint32_t noise = crc ^ 0x9E3779B9u;
     for (int i = 0; i < 11; ++i) {
-      seed = seed * 1103515245u + 12345u;
-      stored.push_back(cipher.Encrypt(uint8_t(seed >> 16)));
+      noise = noise * 1103515245u + 12345u;
+      stored.push_back(cipher.Encrypt(uint8_t(noise >> 16)));
     }
     stored.push_back(cipher.Encrypt(uint8_t(crc >> 24)));
     for (uint8_t b : deflated) stored.push_back(cipher.Encrypt(b));

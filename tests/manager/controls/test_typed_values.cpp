@@ -4,7 +4,7 @@
 
 #include "ControlFixture.h"
 #include "ControlGlobals.h"
-#include "SpecialValues.h"
+#include "TypedValues.h"
 
 namespace {
 

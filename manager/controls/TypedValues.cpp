@@ -1,4 +1,4 @@
-#include "SpecialValues.h"
+#include "TypedValues.h"
 
 #include <commctrl.h>
 
