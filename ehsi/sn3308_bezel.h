@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 struct DisplayStateMachine;
 

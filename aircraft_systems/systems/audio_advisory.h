@@ -2,6 +2,6 @@
 // 1.0 at every module load.
 #pragma once
 
-#include "host_abi.h"
+#include "gauge_host/host_abi.h"
 
 extern FLOAT64 g_audioAdvisoryOn;

@@ -1,6 +1,7 @@
 #include "ManagerTestFixture.h"
 
 #include <algorithm>
+#include <string>
 
 #include "FixtureFiles.h"
 
@@ -16,11 +17,9 @@ void ManagerTest::SetUp() {
   boxes.clear();
   answer = IDOK;
   oldHandler_ = AfxSetMessageBoxHandler(RecordBox);
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
   static int serial = 0;
-  root.Format("%svelmaro-test-%lu-%d", temp, GetCurrentProcessId(), ++serial);
-  RemoveTree(root);
+  folder_ = std::make_unique<TempFolder>("velmaro-test-" + std::to_string(++serial));
+  root = folder_->Root().c_str();
   app.simulatorFolder = root + "\\FS9";
   app.aircraftFolder = app.simulatorFolder + "\\Aircraft";
   app.programFolder = root + "\\Velmaro";
@@ -32,7 +31,7 @@ void ManagerTest::SetUp() {
 
 void ManagerTest::TearDown() {
   AfxSetMessageBoxHandler(oldHandler_);
-  RemoveTree(root);
+  folder_.reset();
 }
 
 std::string ManagerTest::ReadText(const CString& path) const {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FixtureFiles.h"
 #include "ManagerApp.h"
+#include "temp_folder.h"
 
 struct RecordedBox {
   std::string text, caption;
@@ -35,4 +37,5 @@ class ManagerTest : public ::testing::Test {
 
  private:
   AfxMessageBoxHandler oldHandler_ = nullptr;
+  std::unique_ptr<TempFolder> folder_;  // root; removed with everything in it at TearDown
 };

@@ -14,6 +14,7 @@
 #include "TestDevice.h"
 #include "TestImages.h"
 #include "core/Fs70File.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -90,13 +91,14 @@ class DXTextureTest : public testimg::DeviceTest {
   void SetUp() override {
     DeviceTest::SetUp();
     reports.clear();
-    folder = testimg::ScratchFolder("dxtexture");
+    folder = scratch_.Root() + TempFolder::kSeparator;
   }
   std::unique_ptr<DXTexture> Converter() {
     return std::make_unique<DXTexture>(device_->d3d(), device_->device());
   }
   std::string Path(const std::string& name) const { return folder + name; }
 
+  TempFolder scratch_{"dxtexture"};
   std::string folder;
 };
 
@@ -369,7 +371,8 @@ TEST_F(DXTextureTest, RefusedInputsReportTheirStepAndWriteNothing) {
 
 TEST(DXTextureWithoutDevice, EveryConversionFailsWithItsReport) {
   reports.clear();
-  std::string folder = testimg::ScratchFolder("dxtexture-nodev");
+  TempFolder scratch("dxtexture-nodev");
+  const std::string folder = scratch.Root() + TempFolder::kSeparator;
   testimg::WriteBmp24(folder + "nodev.bmp", testimg::Picture(8, 8));
   DXTexture converter(nullptr, nullptr);
   EXPECT_FALSE(

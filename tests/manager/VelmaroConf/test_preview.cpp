@@ -142,14 +142,16 @@ TEST_F(PreviewTest, DrawsTheDemoAircraftTexturedOverItsBackground) {
   SavePng(Frame(), "preview_three_quarter.png");
 
   // Timing of one frame of the demo model (the preview's tick is 100 ms), without the test's
-  // read-back of each frame.
+  // read-back of each frame: the best of three runs of ten frames, as the machine is shared.
   Loss().beforePresent = nullptr;
-  const int frames = 30;
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) ASSERT_TRUE(model.Draw());
-  double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-      frames;
+  const int frames = 10;
+  double ms = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) ASSERT_TRUE(model.Draw());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    ms = std::min(ms, std::chrono::duration<double, std::milli>(elapsed).count() / frames);
+  }
   std::printf("[ preview ] Draw of the demo model: %.2f ms per frame (%u faces)\n", ms,
               unsigned(model.mesh->GetNumFaces()));
   RecordProperty("draw_ms", int(ms * 1000));

@@ -8,6 +8,7 @@
 #include "ImageFile.h"
 #include "Resample.h"
 #include "TestImages.h"
+#include "temp_folder.h"
 #include "d3dx8.h"
 #include "dxerr8.h"
 
@@ -19,7 +20,7 @@ class D3DXTest : public testimg::DeviceTest {
  protected:
   void SetUp() override {
     DeviceTest::SetUp();
-    folder = testimg::ScratchFolder("d3dx8");
+    folder = scratch_.Root() + TempFolder::kSeparator;
   }
   IDirect3DDevice8* dev() { return device_->device(); }
 
@@ -64,6 +65,7 @@ class D3DXTest : public testimg::DeviceTest {
     return image;
   }
 
+  TempFolder scratch_{"d3dx8"};
   std::string folder;
 };
 

@@ -4,6 +4,7 @@
 
 #include "ImageFile.h"
 #include "TestImages.h"
+#include "temp_folder.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -30,7 +31,8 @@ std::vector<uint8_t> Rgba(const ArgbImage& image) {
 }
 
 std::vector<uint8_t> FileBytes(const std::string& name, const ArgbImage& image) {
-  std::string path = testimg::ScratchFolder("imagefile") + name;
+  TempFolder scratch("imagefile");
+  const std::string path = scratch.Path(name);
   if (name.find("grey") != std::string::npos)
     testimg::WriteGreyBmp8(path, image);
   else

@@ -4,13 +4,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace testimg {
 namespace {
 
@@ -171,20 +164,6 @@ double ColourPsnr(const texpix::ArgbImage& a, const texpix::ArgbImage& b) {
     }
   double mse = sum / (a.pixels.size() * 3.0);
   return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
-std::string ScratchFolder(const std::string& name) {
-#ifdef _WIN32
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  std::string folder = std::string(temp) + name + "-" + std::to_string(GetCurrentProcessId());
-  CreateDirectoryA(folder.c_str(), nullptr);
-  return folder + "\\";
-#else
-  std::string folder = "/tmp/" + name + "-" + std::to_string(getpid());
-  mkdir(folder.c_str(), 0700);
-  return folder + "/";
-#endif
 }
 
 }  // namespace testimg

@@ -36,7 +36,4 @@ int MaxChannelError(const texpix::ArgbImage& a, const texpix::ArgbImage& b,
 // Peak signal-to-noise ratio over the colour channels, in dB.
 double ColourPsnr(const texpix::ArgbImage& a, const texpix::ArgbImage& b);
 
-// A unique scratch folder name for one test program ("<base>/<name>-<pid>").
-std::string ScratchFolder(const std::string& name);
-
 }  // namespace testimg
