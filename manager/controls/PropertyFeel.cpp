@@ -3,6 +3,9 @@
 #include "ChoiceFeels.h"
 #include "EditFeel.h"
 #include "PropertiesCtrl.h"
+#include "PropertyListWnd.h"
+#include "RegisteredMessages.h"
+#include "WindowFeels.h"
 
 const char* const FeelKindNames[17] = {
     "list",   "editlist",   "customlist",  "edit",      "editspin",   "editpwd",
@@ -10,13 +13,23 @@ const char* const FeelKindNames[17] = {
     "hotkey", "checkbox",   "radiobutton", "slider",    "slideredit"};
 
 PropertyFeel* CreateFeelOfKind(int index) {
-  // Kinds whose editor class is not built yet keep the editor-less base: such a row shows no
-  // editor.
   switch (index + 1) {
     case 4:
       return new EditFeel(false);  // "edit"
+    case 5:
+      return new SpinEditFeel;  // "editspin"
     case 6:
       return new EditFeel(true);  // "editpwd"
+    case 7:
+      return new ButtonFeel(false, false);  // "button"
+    case 8:
+      return new ButtonFeel(true, false);  // "editbutton"
+    case 9:
+      return new ButtonFeel(false, true);  // "popup"
+    case 10:
+      return new ButtonFeel(true, true);  // "editpopup"
+    case 11:
+      return new FontButtonFeel;  // "fontbutton"
     case 14:
       return new CheckBoxFeel;  // "checkbox"
     case 15:
@@ -26,7 +39,23 @@ PropertyFeel* CreateFeelOfKind(int index) {
   }
 }
 
+LPCSTR PlainEditorClass() {
+  // As the framework's own class for child windows made without a class name.
+  return AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                             ::LoadCursorA(nullptr, IDC_ARROW));
+}
+
 PropertyFeel::~PropertyFeel() { delete editor_; }
+
+void PropertyFeel::CreateEditor(CWnd* editor, LPCSTR className, LPCSTR text, DWORD style) {
+  editor->CreateEx(0, className, text, style, CRect(0, 0, 0, 0), listWnd_, kindId_);
+  editor_ = editor;
+  ApplyFont();
+}
+
+void PropertyFeel::AnnounceEditor() {
+  listWnd_->SendMessage(WM_KVLINPLACE_SHOW, reinterpret_cast<WPARAM>(editor_), 0);
+}
 
 void PropertyFeel::Bind(PropertiesCtrl* owner, PropertyListWnd* list, int kindId,
                         const char* kindName) {

@@ -2,9 +2,8 @@
 // the value cell of whichever row is selected. The control registers the seventeen kinds at
 // construction; a row carries one (KVLPropertyItem::SetFeel) or none (not editable).
 //
-// A kind whose editor class is not built has this base as its feel, which has no editor
-// window: Show answers null and the row shows no editor. CreateFeelOfKind gives each kind its
-// class.
+// A feel of this base class alone has no editor window: Show answers null and the row shows
+// no editor. CreateFeelOfKind gives each kind its class.
 #pragma once
 
 #include "ItemTree.h"
@@ -33,12 +32,22 @@ class PropertyFeel : public CObject {
   CWnd* GetEditor() const { return editor_; }
 
  protected:
+  // Makes `editor`'s window a child of the list window (zero rectangle, the kind's id as its
+  // control id), sends it the list font and keeps it as this kind's editor.
+  void CreateEditor(CWnd* editor, LPCSTR className, LPCSTR text, DWORD style);
+  // Tells the list window (and through it the owner) that the editor is about to be shown, so
+  // the owner can adjust it first.
+  void AnnounceEditor();
+
   CWnd* editor_ = nullptr;  // owned; created by the kind's first Show
   int kindId_ = 0;
   PropertyListWnd* listWnd_ = nullptr;
   PropertiesCtrl* owner_ = nullptr;
   CString kindName_;
 };
+
+// The class of the editors that are plain child windows: no class styles, the arrow cursor.
+LPCSTR PlainEditorClass();
 
 // The seventeen kind names in registration order (kind id = position + 1).
 extern const char* const FeelKindNames[17];

@@ -1,28 +1,49 @@
-// Each built editor kind open over its row, written to PNG files for people to look at.
+// Each editor kind open over its row, written to PNG files for people to look at.
 #include "EditorFixture.h"
+#include "TypedValues.h"
 
 TEST_F(EditorFixture, EachEditorOpenOverItsRowIsWrittenAsAPicture) {
-  int number = 1250, gear = 1;
-  CString name = "Velmaro", secret = "hidden", flag = "True";
-  ItemIterator rows[] = {AddRow(30, "Number", TagInt, &number, "edit"),
-                         AddRow(31, "Name", TagCString, &name, "edit"),
-                         AddRow(32, "Password", TagCString, &secret, "editpwd"),
-                         AddRow(33, "Flag", TagCString, &flag, "checkbox"),
-                         AddRow(34, "Gear", TagInt, &gear, "radiobutton")};
-  PropertyValue* options = rows[4].GetItem()->GetValue();
-  options->AddOption("Fixed", 0);
-  options->AddOption("Retractable", 1);
-  options->AddOption("Floats", 2);
-  rows[4].GetItem()->SetLineCount(3);  // one line per option
-  const char* files[] = {"editor_edit.png", "editor_edit_text.png", "editor_editpwd.png",
-                         "editor_checkbox.png", "editor_radiobutton.png"};
-  for (int i = 0; i < 5; ++i) {
-    CWnd* editor = Open(rows[i]);
-    ASSERT_NE(editor, nullptr) << files[i];
+  int number = 1250, gear = 1, seats = 6;
+  CString name = "Velmaro", secret = "hidden", flag = "True", file = "cvt64_1.bmp",
+          path = "C:\\Flight", scheme = "Blue";
+  CFont font;
+  LOGFONTA lf = {};
+  ::SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof lf, &lf, 0);
+  font.CreateFontIndirect(&lf);
+  struct Shot {
+    const char* name;
+    int tag;
+    void* storage;
+    const char* kind;
+    const char* file;
+  } shots[] = {
+      {"Number", TagInt, &number, "edit", "editor_edit.png"},
+      {"Name", TagCString, &name, "edit", "editor_edit_text.png"},
+      {"Password", TagCString, &secret, "editpwd", "editor_editpwd.png"},
+      {"Flag", TagCString, &flag, "checkbox", "editor_checkbox.png"},
+      {"Gear", TagInt, &gear, "radiobutton", "editor_radiobutton.png"},
+      {"Seats", TagInt, &seats, "editspin", "editor_editspin.png"},
+      {"Texture", TagCString, &file, "button", "editor_button.png"},
+      {"Folder", TagCString, &path, "editbutton", "editor_editbutton.png"},
+      {"Scheme", TagCString, &scheme, "popup", "editor_popup.png"},
+      {"Scheme", TagCString, &scheme, "editpopup", "editor_editpopup.png"},
+      {"Font", TagFont, &font, "fontbutton", "editor_fontbutton.png"},
+  };
+  for (const Shot& s : shots) {
+    ItemIterator row = AddRow(30, s.name, s.tag, s.storage, s.kind);
+    if (std::string(s.kind) == "radiobutton") {
+      PropertyValue* options = row.GetItem()->GetValue();
+      options->AddOption("Fixed", 0);
+      options->AddOption("Retractable", 1);
+      options->AddOption("Floats", 2);
+      row.GetItem()->SetLineCount(3);  // one line per option
+    }
+    CWnd* editor = Open(row);
+    ASSERT_NE(editor, nullptr) << s.file;
     editor->SetFocus();
     PumpMessages();
     Repaint();
-    SaveScreenshot(Capture(ctrl), files[i]);
+    SaveScreenshot(Capture(ctrl), s.file);
   }
   List()->SetFocus();
   PumpMessages();
