@@ -1,0 +1,165 @@
+// The configuration window in the stand-in host, on its files below the host's folder: what it
+// reads when it opens, its rows, ApplyConfig (sound set, the GPS unit's settings file, the
+// applied event) with a failed copy leaving the current set whole, and the options at its kill.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "sim_host.h"
+
+namespace {
+
+std::string HostFolder() {
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string folder(exe);
+  folder.resize(folder.find_last_of('\\'));
+  return folder;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string Key(const std::string& path, const char* section, const char* key) {
+  char text[64];
+  GetPrivateProfileStringA(section, key, "<none>", text, sizeof text, path.c_str());
+  return text;
+}
+
+class ConfigInHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string root = HostFolder();
+    aircraft = root + "\\Aircraft";
+    qvx = aircraft + "\\Corvale Tarvik 64 QVX";
+    lite = aircraft + "\\Corvale Tarvik 64 Lite";
+    for (const std::string& d : {aircraft, qvx, qvx + "\\Sound", lite, lite + "\\Sound"})
+      CreateDirectoryA(d.c_str(), nullptr);
+    for (const std::string& d : {qvx, lite}) {
+      Write(d + "\\Sound\\sound.cfg", "[SET]\r\nset=headphone\r\n");
+      Write(d + "\\Sound\\real_sound.cfg", "[SET]\r\nset=headphone\r\n");
+      Write(d + "\\Sound\\org_sound.cfg", "[SET]\r\nset=noheadphone\r\n");
+    }
+    Write(qvx + "\\qvxgns530.ini", "[settings]\r\nGnsBase=1\r\nQuality=Med\r\nGpssMode=NAV\r\n");
+    options = root + "\\Gauges\\cvt64.ini";
+    CreateDirectoryA((root + "\\Gauges").c_str(), nullptr);
+    savedOptions = FileText(options);
+    module = host.LoadModule("cvt64sys.gau");
+    ASSERT_NE(module, nullptr) << host.LastError();
+    config = host.Place(module, "CONFIG", 17000, 0, 0, 0, 0);
+    host.StartAll();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(host.Faults().empty());
+    Write(options, savedOptions);
+    for (const std::string& d : {qvx, lite}) {
+      for (const char* f : {"sound.cfg", "real_sound.cfg", "org_sound.cfg", "sound.cfg.new"})
+        DeleteFileA((d + "\\Sound\\" + f).c_str());
+      RemoveDirectoryA((d + "\\Sound").c_str());
+    }
+    DeleteFileA((qvx + "\\qvxgns530.ini").c_str());
+    RemoveDirectoryA(qvx.c_str());
+    RemoveDirectoryA(lite.c_str());
+    RemoveDirectoryA(aircraft.c_str());
+  }
+  bool Shown(int element) {
+    simhost::ElementReading r;
+    EXPECT_TRUE(host.ReadElement(config, element, &r));
+    return !r.hidden;
+  }
+  void Click(int x, int y) {
+    EXPECT_TRUE(host.Mouse(config, x, y, MOUSE_LEFTSINGLE)) << x << "," << y;
+    host.Frame();
+  }
+
+  std::string aircraft, qvx, lite, options, savedOptions;
+  simhost::Host host;
+  simhost::Module* module = nullptr;
+  simhost::Instance* config = nullptr;
+};
+
+TEST_F(ConfigInHost, OpeningReadsTheSetsAndTheGpsUnitsSettings) {
+  Write(lite + "\\Sound\\sound.cfg", "[SET]\r\nset=noheadphone\r\n");  // the second one wins
+  host.Panels()->panel_window_open_ident(22);
+  host.Panels()->panel_window_open_ident(17000);
+  EXPECT_FALSE(host.WindowVisible(22));  // closed when the window opens
+  host.Frame();
+  EXPECT_TRUE(Shown(8));   // the no-headphone set
+  EXPECT_FALSE(Shown(9));
+  Click(200, 560);         // the GPS unit's page
+  EXPECT_TRUE(Shown(15));
+  EXPECT_TRUE(Shown(18));  // GnsBase 1
+  EXPECT_TRUE(Shown(20));  // Med
+  EXPECT_TRUE(Shown(23));  // NAV
+  EXPECT_FALSE(Shown(1));
+}
+
+TEST_F(ConfigInHost, ApplyWritesTheGpsSettingsAndSwitchesTheSoundSet) {
+  host.Panels()->panel_window_open_ident(17000);
+  host.Frame();
+  Click(100, 455);  // page 0, row 6: the no-headphone set
+  Click(200, 560);  // page 1
+  Click(100, 230);  // GnsBase 0
+  Click(350, 280);  // GPSS mode HDG
+  Click(520, 170);  // auto APR on
+  host.ClearKeyLog();
+  Click(500, 560);  // apply
+  ASSERT_EQ(host.KeyLog().size(), 1u);
+  EXPECT_EQ(host.KeyLog()[0].id, 0x103D0u);
+  EXPECT_EQ(host.KeyLog()[0].value, 3u);
+  const std::string gns = qvx + "\\qvxgns530.ini";
+  EXPECT_EQ(Key(gns, "settings", "GnsBase"), "0");
+  EXPECT_EQ(Key(gns, "settings", "GpssMode"), "HDG");
+  EXPECT_EQ(Key(gns, "settings", "autoAPR"), "On");
+  EXPECT_EQ(Key(gns, "settings", "Quality"), "Med");
+  for (const std::string& d : {qvx, lite})
+    EXPECT_EQ(FileText(d + "\\Sound\\sound.cfg"), "[SET]\r\nset=noheadphone\r\n") << d;
+
+  // A set that cannot be copied leaves the current one whole, with nothing left beside it.
+  DeleteFileA((lite + "\\Sound\\real_sound.cfg").c_str());
+  Click(100, 405);  // row 5 is on page 0 only: nothing here
+  Click(80, 560);   // page 0
+  Click(100, 405);  // the headphone set
+  Click(500, 560);
+  EXPECT_EQ(FileText(qvx + "\\Sound\\sound.cfg"), "[SET]\r\nset=headphone\r\n");
+  EXPECT_EQ(FileText(lite + "\\Sound\\sound.cfg"), "[SET]\r\nset=noheadphone\r\n");
+  EXPECT_EQ(GetFileAttributesA((lite + "\\Sound\\sound.cfg.new").c_str()),
+            INVALID_FILE_ATTRIBUTES);
+
+  Click(340, 560);  // page 2: apply does nothing
+  host.ClearKeyLog();
+  Click(500, 560);
+  EXPECT_TRUE(host.KeyLog().empty());
+}
+
+// The window's own switches reach the file only at its kill, under the keys the load reads.
+TEST_F(ConfigInHost, OptionsWrittenAtKillUnderTheLoadsKeys) {
+  Write(options, "");
+  host.Frame();
+  EXPECT_TRUE(Shown(34));  // shown at start
+  Click(80, 40);           // row 27: not at start
+  EXPECT_FALSE(Shown(34));
+  Click(380, 45);  // row 32: cold and dark
+  EXPECT_TRUE(Shown(39));
+  Click(100, 230);  // page 0 row 2: the glass panel
+  EXPECT_EQ(Key(options, "3DModel", "noshow_select"), "<none>");  // memory only until the kill
+  host.Kill(config);
+  EXPECT_EQ(Key(options, "3DModel", "noshow_select"), "1");
+  EXPECT_EQ(Key(options, "3DModel", "glass_select"), "1");
+  EXPECT_EQ(Key(options, "3DModel", "vc_select"), "0");
+  EXPECT_EQ(Key(options, "State", "coldanddark"), "1");
+}
+
+}  // namespace
