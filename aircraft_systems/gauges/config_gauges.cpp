@@ -2,6 +2,7 @@
 // 2D panel. The window's values, rows and pages are portable/config_window; its files are
 // systems/config_files.
 #include "frame/gauge_frame.h"
+#include "gauges/switch_image.h"
 #include "portable/config_window.h"
 #include "portable/named_vars.h"
 #include "systems/config_files.h"
@@ -34,7 +35,7 @@ double Shown() { return 0.0; }
 
 TokenVar g_engine1Rpm = TOKEN_VAR(Token::ENGINE1_N1_RPM);
 
-void ClickSound() { WavePlayerPlay(g_sharedSystemsBlock.switchClickSound, kWavePlayOnce); }
+void ClickSound() { PlaySoundOnce(g_sharedSystemsBlock.switchClickSound); }
 
 // --- CONFIG elements, in the window's order ---
 
@@ -82,16 +83,16 @@ FACE(37, kOptionsTab, 71, 545)
 FACE(38, kTitle, 330, 23)
 CHECK(39, 343, 34)
 
-ElementChain config_elements(e0, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14,
-                             e15, e16, e17, e18, e19, e20, e21, e22, e23, e24, e25, e26, e27,
-                             e28, e29, e30, e31, e32, e33, e34, e35, e36, e37, e38, e39);
+ElementChain config_elements(e0, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15,
+                             e16, e17, e18, e19, e20, e21, e22, e23, e24, e25, e26, e27, e28, e29,
+                             e30, e31, e32, e33, e34, e35, e36, e37, e38, e39);
 
 // --- CONFIG rows ---
 
 config_window::ModelOptions Options() {
   AircraftOptions& o = g_aircraftOptions;
-  return {&o.vcSelect,     &o.glassSelect,  &o.cabinSelect,
-          &o.rpodSelect,   &o.noShowConfig, &o.coldAndDark};
+  return {&o.vcSelect,   &o.glassSelect,  &o.cabinSelect,
+          &o.rpodSelect, &o.noShowConfig, &o.coldAndDark};
 }
 
 const char* const kPreflightNames[5] = {"CVT64_pilotchange", "CVR22_pilot", "CVR22_fuelcaps",
@@ -120,8 +121,8 @@ void ApplyConfig() {
 template <int Row>
 void ConfigRowMouse(PPIXPOINT, FLAGS32) {
   config_window::PreflightItems items = ReadPreflight();
-  const config_window::RowResult r = config_window::ConfigRowClick(
-      Row, g_configWindow, Options(), items, ReadToken(&g_engine1Rpm));
+  const config_window::RowResult r = config_window::ConfigRowClick(Row, g_configWindow, Options(),
+                                                                   items, ReadToken(&g_engine1Rpm));
   WritePreflight(items);
   if (r.click) ClickSound();
   if (r.apply) ApplyConfig();
@@ -133,45 +134,28 @@ const FLAGS32 kAnyClick = MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE;
 
 // Row N of the window's table is config_mouse[N]; the update sets their cursors.
 MOUSERECT config_mouse[] = {
-    MOUSE_PARENT_ROW(0, 0, 800, 600),
-    ROW(1, 57, 162, 300, 40),
-    ROW(2, 57, 212, 300, 40),
-    ROW(3, 57, 262, 300, 40),
-    ROW(4, 57, 312, 300, 40),
-    ROW(5, 57, 389, 300, 40),
-    ROW(6, 57, 439, 300, 40),
-    ROW(7, 59, 160, 150, 40),
-    ROW(8, 59, 210, 150, 40),
-    ROW(9, 59, 260, 150, 40),
-    ROW(10, 59, 329, 150, 40),
-    ROW(11, 59, 379, 150, 40),
-    ROW(12, 59, 421, 150, 40),
-    ROW(13, 320, 160, 150, 40),
-    ROW(14, 320, 210, 150, 40),
-    ROW(15, 320, 260, 150, 40),
-    ROW(16, 500, 160, 150, 40),
-    ROW(17, 500, 210, 150, 40),
-    ROW(18, 500, 260, 150, 40),
-    ROW(19, 56, 133, 150, 40),
-    ROW(20, 56, 183, 150, 40),
-    ROW(21, 56, 233, 150, 40),
-    ROW(22, 56, 283, 150, 40),
-    ROW(23, 56, 333, 150, 40),
-    ROW(24, 475, 533, 70, 67),
-    ROW(25, 566, 533, 70, 67),
-    ROW(26, 656, 533, 70, 67),
-    ROW(27, 37, 22, 150, 40),
-    ROW(28, 730, 0, 70, 67),
-    ROW(29, 68, 533, 100, 67),
-    ROW(30, 191, 533, 100, 67),
-    ROW(31, 317, 533, 100, 67),
-    ROW(32, 333, 25, 150, 40),
-    MOUSE_LIST_END,
+    MOUSE_PARENT_ROW(0, 0, 800, 600), ROW(1, 57, 162, 300, 40),
+    ROW(2, 57, 212, 300, 40),         ROW(3, 57, 262, 300, 40),
+    ROW(4, 57, 312, 300, 40),         ROW(5, 57, 389, 300, 40),
+    ROW(6, 57, 439, 300, 40),         ROW(7, 59, 160, 150, 40),
+    ROW(8, 59, 210, 150, 40),         ROW(9, 59, 260, 150, 40),
+    ROW(10, 59, 329, 150, 40),        ROW(11, 59, 379, 150, 40),
+    ROW(12, 59, 421, 150, 40),        ROW(13, 320, 160, 150, 40),
+    ROW(14, 320, 210, 150, 40),       ROW(15, 320, 260, 150, 40),
+    ROW(16, 500, 160, 150, 40),       ROW(17, 500, 210, 150, 40),
+    ROW(18, 500, 260, 150, 40),       ROW(19, 56, 133, 150, 40),
+    ROW(20, 56, 183, 150, 40),        ROW(21, 56, 233, 150, 40),
+    ROW(22, 56, 283, 150, 40),        ROW(23, 56, 333, 150, 40),
+    ROW(24, 475, 533, 70, 67),        ROW(25, 566, 533, 70, 67),
+    ROW(26, 656, 533, 70, 67),        ROW(27, 37, 22, 150, 40),
+    ROW(28, 730, 0, 70, 67),          ROW(29, 68, 533, 100, 67),
+    ROW(30, 191, 533, 100, 67),       ROW(31, 317, 533, 100, 67),
+    ROW(32, 333, 25, 150, 40),        MOUSE_LIST_END,
 };
 static_assert(sizeof config_mouse / sizeof config_mouse[0] == 35, "parent, 32 rows, end, list end");
 
 // The windows the configuration window closes when it opens, in this order.
-const UINT32 kClosedAtOpen[] = {20,    21,    22,    23,    24,    25,    27,   28,  85,
+const UINT32 kClosedAtOpen[] = {20,    21,    22,    23,    24,    25,    27,    28, 85,
                                 15000, 10000, 11000, 12000, 13000, 14000, 16000, 225};
 
 void ConfigGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32) {
@@ -184,8 +168,7 @@ void ConfigGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32) {
       const config_window::ConfigView v =
           config_window::ConfigPreUpdate(g_configWindow, Options(), ReadPreflight());
       PELEMENT_HEADER first = gauge->elements_list[0];
-      for (unsigned e = 1; e < 40; ++e)
-        (v.shown[e] ? ShowListElement : HideListElement)(first, e, IMAGE_HIDDEN);
+      for (unsigned e = 1; e < 40; ++e) ShowElementIf(first, e, v.shown[e]);
       for (int r = 1; r <= 32; ++r) config_mouse[r].cursor = static_cast<CURSOR_TYPE>(v.cursor[r]);
       break;
     }
@@ -224,8 +207,8 @@ void PreflightMouse(PPIXPOINT, FLAGS32) {
   ClickSound();
 }
 
-#define PAIR(N, Y)                                                     \
-  ELEMENT_ICON p##N##a = Icon<Shown>(kItemClear, {26, Y}, 1);          \
+#define PAIR(N, Y)                                            \
+  ELEMENT_ICON p##N##a = Icon<Shown>(kItemClear, {26, Y}, 1); \
   ELEMENT_ICON p##N##b = Icon<Shown>(kItemSet, {26, Y}, 1);
 ELEMENT_STATIC_IMAGE p0 = StaticImage(kPreflightBackground);
 PAIR(1, 163)
@@ -238,8 +221,7 @@ ElementChain pflt_elements(p0, p1a, p1b, p2a, p2b, p3a, p3b, p4a, p4b, p5a, p5b,
 
 PCSTRINGZ PreflightTooltip() { return "Preflight"; }
 MOUSE_ARG pfltArgs[] = {MOUSE_STRING_ARG(PreflightTooltip), MOUSE_ARG_END};
-#define PFLT_ROW(N, Y) \
-  MOUSE_FUNCTION_ROW(26, Y, 18, 19, CURSOR_HAND, kAnyClick, PreflightMouse<N>)
+#define PFLT_ROW(N, Y) MOUSE_FUNCTION_ROW(26, Y, 18, 19, CURSOR_HAND, kAnyClick, PreflightMouse<N>)
 MOUSERECT pflt_mouse[] = {
     MOUSE_PARENT_ROW(0, 0, 140, 330),
     MOUSE_TOOLTIP_ROW("%1!s!", 1, pfltArgs),
@@ -257,8 +239,8 @@ void PfltGaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32) {
   PELEMENT_HEADER first = gauge->elements_list[0];
   for (const PreflightRow& row : kPreflightRows) {
     const bool set = GetNamedBool(row.name) != 0;
-    ShowListElement(first, set ? row.shownSet : row.shownClear, IMAGE_HIDDEN);
-    HideListElement(first, set ? row.shownClear : row.shownSet, IMAGE_HIDDEN);
+    ShowElementIf(first, row.shownSet, set);
+    ShowElementIf(first, row.shownClear, !set);
   }
 }
 

@@ -94,24 +94,24 @@ void ReselectWarning() {
 }
 
 void ReadModelOptions() {
-  if (OptionKeySet("3DModel", "vc_select")) {
+  if (OptionKeySet(kModelOptionsSection, kVcSelectKey)) {
     SetNamedBool("CVR22_VC", 1);
     O.vcSelect = 1;
   }
-  if (OptionKeySet("3DModel", "glass_select")) {
+  if (OptionKeySet(kModelOptionsSection, kGlassSelectKey)) {
     SetNamedBool("CVR22_GLASS", 1);
     SetNamedBool("CVR22_GLASS_SW", 1);
     O.glassSelect = 1;
   }
-  if (OptionKeySet("3DModel", "cabin_select")) {
+  if (OptionKeySet(kModelOptionsSection, kCabinSelectKey)) {
     SetNamedBool("CVR22_CABIN", 1);
     O.cabinSelect = 1;
   }
-  if (OptionKeySet("3DModel", "rpod_select")) {
+  if (OptionKeySet(kModelOptionsSection, kRpodSelectKey)) {
     SetNamedBool("CVR22_rpod", 1);
     O.rpodSelect = 1;
   }
-  if (OptionKeySet("3DModel", "noshow_select")) O.noShowConfig = 1;
+  if (OptionKeySet(kModelOptionsSection, kNoShowSelectKey)) O.noShowConfig = 1;
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ void LoadAircraftOptions(UINT32 resourceModule) {
   LeverFollow();
   g_panelInitialised = 1;
   if (ReadToken(&g_loadToken792) == 1.0) SendKey(kKfc225Event);
-  if (OptionKeySet("State", "coldanddark")) O.coldAndDark = 1;
+  if (OptionKeySet(kStateSection, kColdAndDarkKey)) O.coldAndDark = 1;
 }
 
 void ColdAndDarkStart() {

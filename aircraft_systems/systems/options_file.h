@@ -20,3 +20,15 @@ long OptionKeyInt(const char* section, const char* key);
 
 // Writes the text; false when the file cannot be named or written.
 bool WriteOptionKey(const char* section, const char* key, const char* text);
+
+// The model options' keys as the file carries them, read at load and written by the
+// configuration window at its kill. The file's key names differ from the fields'
+// (noshow_select holds AircraftOptions::noShowConfig).
+inline constexpr char kModelOptionsSection[] = "3DModel";
+inline constexpr char kVcSelectKey[] = "vc_select";
+inline constexpr char kGlassSelectKey[] = "glass_select";
+inline constexpr char kCabinSelectKey[] = "cabin_select";
+inline constexpr char kRpodSelectKey[] = "rpod_select";
+inline constexpr char kNoShowSelectKey[] = "noshow_select";
+inline constexpr char kStateSection[] = "State";
+inline constexpr char kColdAndDarkKey[] = "coldanddark";
