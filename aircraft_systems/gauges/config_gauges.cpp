@@ -200,10 +200,13 @@ const PreflightRow kPreflightRows[6] = {
 template <int Row>
 void PreflightMouse(PPIXPOINT, FLAGS32) {
   const PreflightRow& row = kPreflightRows[Row];
-  const int set = GetNamedBool(row.name);
-  if (!set && row.kind == PreflightRow::kEngineStopped && ReadToken(&g_engine1Rpm) >= 100.0)
-    return;  // set only while engine 1 is stopped
-  SetNamedBool(row.name, set ? 0 : 1);
+  int item = GetNamedBool(row.name);
+  if (row.kind == PreflightRow::kEngineStopped) {
+    if (!config_window::ToggleWhileEngineStopped(item, ReadToken(&g_engine1Rpm))) return;
+  } else {
+    item = item ? 0 : 1;
+  }
+  SetNamedBool(row.name, item);
   ClickSound();
 }
 

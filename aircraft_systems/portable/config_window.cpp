@@ -18,23 +18,25 @@ void Toggle(SINT32* flag) {
 void Toggle(FLOAT64& v) { v = v == 0.0 ? 1.0 : 0.0; }
 void Toggle(int& named) { named = named ? 0 : 1; }
 
-// Rows 20 and 23 on page 2: a set item clears with a click; a clear one is set (with a click)
-// only while engine 1 is stopped.
+const RowResult kClick = {true, false, false};
+
 RowResult EngineStoppedItem(int& item, double engine1Rpm) {
+  return ToggleWhileEngineStopped(item, engine1Rpm) ? kClick : RowResult{};
+}
+
+}  // namespace
+
+bool ToggleWhileEngineStopped(int& item, double engine1Rpm) {
   if (item) {
     item = 0;
-    return {true, false, false};
+    return true;
   }
   if (engine1Rpm < 100.0) {
     item = 1;
-    return {true, false, false};
+    return true;
   }
-  return {};
+  return false;
 }
-
-const RowResult kClick = {true, false, false};
-
-}  // namespace
 
 RowResult ConfigRowClick(int row, ConfigWindowState& s, const ModelOptions& o,
                          PreflightItems& items, double engine1Rpm) {
@@ -45,15 +47,21 @@ RowResult ConfigRowClick(int row, ConfigWindowState& s, const ModelOptions& o,
                                          : -1;
   SINT32* modelFlags[4] = {o.vcSelect, o.glassSelect, o.cabinSelect, o.rpodSelect};
   switch (row) {
-    case 1: case 2: case 3: case 4:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
       if (page != 0) return {};
       Toggle(modelFlags[row - 1]);
       return kClick;
-    case 5: case 6:
+    case 5:
+    case 6:
       if (page != 0) return {};
       s.headphoneOption = row == 5 ? 0.0 : 1.0;
       return kClick;
-    case 7: case 8: case 9:
+    case 7:
+    case 8:
+    case 9:
       if (page == 1) {
         s.gnsBase = row - 8.0;
         return kClick;
@@ -73,7 +81,8 @@ RowResult ConfigRowClick(int row, ConfigWindowState& s, const ModelOptions& o,
         return kClick;
       }
       return {};
-    case 11: case 12:
+    case 11:
+    case 12:
       if (page == 0) {
         s.headphoneOption = row == 11 ? 0.0 : 1.0;
         return kClick;
@@ -83,11 +92,15 @@ RowResult ConfigRowClick(int row, ConfigWindowState& s, const ModelOptions& o,
         return kClick;
       }
       return {};
-    case 13: case 14: case 15:
+    case 13:
+    case 14:
+    case 15:
       if (page != 1) return {};
       s.gpssMode = row - 13.0;
       return kClick;
-    case 16: case 17: case 18: {
+    case 16:
+    case 17:
+    case 18: {
       if (page != 1) return {};
       FLOAT64* v[3] = {&s.autoApr, &s.autoGpsSwitch, &s.efis};
       Toggle(*v[row - 16]);
@@ -131,7 +144,10 @@ RowResult ConfigRowClick(int row, ConfigWindowState& s, const ModelOptions& o,
     case 27:
       Toggle(o.noShowConfig);
       return kClick;
-    case 28: case 29: case 30: case 31:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
       s.configPage = row == 28 ? 3.0 : row - 29.0;
       return {};
     case 32:

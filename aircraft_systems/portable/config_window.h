@@ -8,11 +8,11 @@
 namespace config_window {
 
 struct ConfigWindowState {
-  FLOAT64 configPage;  // 0 options, 1 GPS unit, 2 preflight, 3 fourth page
-  FLOAT64 headphoneOption;  // 1.0: the no-headphone sound set
-  FLOAT64 gnsBase;          // -1, 0, 1
-  FLOAT64 gnsQuality;       // 0 "Low", 1 "Med", 2 "High"
-  FLOAT64 gpssMode;         // 0 "Garmin", 1 "NAV", 2 "HDG"
+  FLOAT64 configPage;                    // 0 options, 1 GPS unit, 2 preflight, 3 fourth page
+  FLOAT64 headphoneOption;               // 1.0: the no-headphone sound set
+  FLOAT64 gnsBase;                       // -1, 0, 1
+  FLOAT64 gnsQuality;                    // 0 "Low", 1 "Med", 2 "High"
+  FLOAT64 gpssMode;                      // 0 "Garmin", 1 "NAV", 2 "HDG"
   FLOAT64 autoApr, autoGpsSwitch, efis;  // 0 "Off", 1 "On"
 };
 extern ConfigWindowState g_configWindow;  // all 0.0 when the module loads
@@ -42,6 +42,11 @@ struct RowResult {
   bool apply;  // ApplyConfig
   bool close;  // close window 17000
 };
+
+// The pilot and tie-down items (row 20, row 23 and PFLT): a set item clears at any time, a clear
+// one is set only while engine 1 (host token 135) turns below 100. True when it changed, which
+// is when the click sounds.
+bool ToggleWhileEngineStopped(int& item, double engine1Rpm);
 
 // Row 1..32 of the mouse table; `engine1Rpm` is host token 135.
 RowResult ConfigRowClick(int row, ConfigWindowState& s, const ModelOptions& o,

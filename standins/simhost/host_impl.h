@@ -147,12 +147,21 @@ struct Host::Impl {
   // The registry value "EXE Path" before the scenario set it (scenario_services.cpp).
   bool exe_path_saved = false, exe_path_had_value = false;
   std::string exe_path_before;
+  // Files a scenario wrote below the host's folder, each with its text before the first write
+  // (had = false: it did not exist), put back when the host ends (scenario_services.cpp).
+  struct FileBefore {
+    std::string path;
+    bool had;
+    std::string text;
+  };
+  std::vector<FileBefore> files_before;
 
   int gauge_depth = 0;                 // > 0 while gauge code is running
   std::vector<uint32_t> pending_open;  // PANEL_OPEN deliveries waiting for the outermost return
 
   // --- helpers (sim_host.cpp) ---
   void Event(const std::string& line);
+  void RestoreHostFiles();  // scenario_services.cpp
   // Runs gauge code under the fault guard; a fault is recorded under `where`.
   template <class F>
   bool CallIntoGauge(const std::string& where, F&& f) {

@@ -20,6 +20,8 @@ const char kHelp[] =
     "  service <QvxSrv.dll>                load a service module (before the gauges)\n"
     "  sim-folder <folder>                 the simulator's folder: the registry value EXE Path\n"
     "                                      points at it (made when missing; put back at the end)\n"
+    "  file <path> <text>                  write a file below the host's folder (relative, no\n"
+    "                                      \"..\"; put back as it was when the run ends)\n"
     "  place <GAUGE> window <id> at <x> <y> [size <w> <h>] [params <text>]\n"
     "                                      place and install a gauge (GAUGE or lib!GAUGE)\n"
     "  connect                             connect every placed gauge (frames does it too)\n"
@@ -59,6 +61,8 @@ const char kHelp[] =
     "                                      icon or sprite (x of a slider or moving image), text\n"
     "                                      of a string, its hidden flag\n"
     "  expect xpdr-peer running|standby|reply|ident <byte>\n"
+    "  expect ini <path> <section> <key> <text>   a key of an INI file below the host's folder\n"
+    "                                      (<none> when missing)\n"
     "  expect boxes <n>                    message boxes shown so far (the host answers each\n"
     "                                      with its default button and logs it)\n"
     "  kill                                pre-kill and disconnect every gauge\n"
@@ -163,6 +167,8 @@ class Runner {
       if (Need(w, 2) && !host_.LoadServiceModule(w[1])) Fail(host_.LastError());
     } else if (c == "sim-folder") {
       if (Need(w, 2) && !host_.SetSimulatorFolder(w[1])) Fail(host_.LastError());
+    } else if (c == "file") {
+      if (Need(w, 3) && !host_.WriteHostFile(w[1], w[2])) Fail(host_.LastError());
     } else if (c == "press") {
       if (!Need(w, 2)) return;
       const int delivered = host_.PressKey(w[1]);
@@ -452,6 +458,11 @@ class Runner {
                                           : -1;
       if (got < 0) return Fail("expect xpdr-peer running|standby|reply|ident <byte>");
       if (got != a) Fail("link byte " + w[2] + " is " + std::to_string(got));
+    } else if (what == "ini") {
+      if (!Need(w, 6)) return;
+      const std::string got = host_.HostIniText(w[2], w[3], w[4]);
+      if (got != w[5])
+        Fail(w[2] + " [" + w[3] + "] " + w[4] + " is \"" + got + "\", expected \"" + w[5] + "\"");
     } else if (what == "boxes") {
       if (!Int(w, 2, &a)) return;
       if (host_.Boxes().size() != size_t(a))

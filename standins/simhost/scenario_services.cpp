@@ -1,5 +1,6 @@
 // What a scenario sets up beside the panel services: the simulator's folder, as the host's
-// installer leaves it in the registry, and key presses through the avionics service module.
+// installer leaves it in the registry, the aircraft's files below the host's folder, and key
+// presses through the avionics service module.
 #include <windows.h>
 
 #include "host_impl.h"
@@ -49,7 +50,96 @@ bool MakeFolders(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::string HostFolder() {
+  char exe[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
+  std::string folder(exe, n < sizeof exe ? n : 0);
+  const size_t slash = folder.find_last_of("\\/");
+  folder.resize(slash == std::string::npos ? 0 : slash);
+  return folder;
+}
+
+// The full path of a relative path below the host's folder; empty for an absolute path or one
+// that climbs out with "..".
+std::string BelowHostFolder(const std::string& relative) {
+  if (relative.empty() || relative[0] == '\\' || relative[0] == '/' ||
+      relative.find(':') != std::string::npos || relative.find("..") != std::string::npos)
+    return std::string();
+  std::string path = HostFolder() + "\\" + relative;
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* text) {
+  HANDLE f =
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  text->clear();
+  char buf[4096];
+  DWORD got = 0;
+  while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got > 0) text->append(buf, got);
+  CloseHandle(f);
+  return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& text) {
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  DWORD put = 0;
+  const bool ok =
+      WriteFile(f, text.data(), DWORD(text.size()), &put, nullptr) && put == DWORD(text.size());
+  CloseHandle(f);
+  return ok;
+}
+
 }  // namespace
+
+bool Host::WriteHostFile(const std::string& relative, const std::string& text) {
+  Impl& I = *impl_;
+  const std::string path = BelowHostFolder(relative);
+  if (path.empty()) {
+    I.last_error = "not a path below the host's folder: " + relative;
+    return false;
+  }
+  const size_t slash = path.find_last_of('\\');
+  if (!MakeFolders(path.substr(0, slash))) {
+    I.last_error = "cannot make the folder for " + path;
+    return false;
+  }
+  bool known = false;
+  for (const Impl::FileBefore& f : I.files_before) known = known || f.path == path;
+  if (!known) {
+    Impl::FileBefore before{path, false, std::string()};
+    before.had = ReadWholeFile(path, &before.text);
+    I.files_before.push_back(before);
+  }
+  if (!WriteWholeFile(path, text)) {
+    I.last_error = "cannot write " + path;
+    return false;
+  }
+  I.Event("file " + relative + " written (" + std::to_string(text.size()) + " bytes)");
+  return true;
+}
+
+std::string Host::HostIniText(const std::string& relative, const std::string& section,
+                              const std::string& key) {
+  const std::string path = BelowHostFolder(relative);
+  if (path.empty()) return "<none>";
+  char text[256];
+  GetPrivateProfileStringA(section.c_str(), key.c_str(), "<none>", text, sizeof text, path.c_str());
+  return text;
+}
+
+void Host::Impl::RestoreHostFiles() {
+  // Newest first, so a file written twice ends as it was before the first write.
+  for (auto f = files_before.rbegin(); f != files_before.rend(); ++f)
+    if (f->had)
+      WriteWholeFile(f->path, f->text);
+    else
+      DeleteFileA(f->path.c_str());
+  files_before.clear();
+}
 
 bool Host::SetSimulatorFolder(const std::string& folder) {
   Impl& I = *impl_;

@@ -172,6 +172,7 @@ Host::~Host() {
   while (!impl_->modules.empty()) Unload(impl_->modules.back().get());
   for (void* m : impl_->service_modules) FreeLibrary(static_cast<HMODULE>(m));
   impl_->RestoreSimulatorFolder();
+  impl_->RestoreHostFiles();
   if (g_host == this) {
     Impl::current = nullptr;
     g_host = nullptr;

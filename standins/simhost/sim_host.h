@@ -246,6 +246,15 @@ class Host {
   // \Flight Simulator\9.0) at `folder` (made when missing; relative to the current folder), as
   // the simulator's installer does; the value found before is put back when the Host ends.
   bool SetSimulatorFolder(const std::string& folder);
+  // Files below the host's folder (the exe's folder, where the gauges look for Aircraft\ and
+  // Gauges\), so a scenario can lay out the aircraft's files. The path is relative, without
+  // "..". Folders are made as needed; the file's text before the first write (or its absence)
+  // is put back when the Host ends. False (LastError) when it cannot be written.
+  bool WriteHostFile(const std::string& relative, const std::string& text);
+  // A key's text in such an INI file, as the private-profile functions read it; "<none>" when
+  // the file, section or key is missing.
+  std::string HostIniText(const std::string& relative, const std::string& section,
+                          const std::string& key);
   // Presses a key text (as "Ctrl+I") through the loaded service module, as the pilot's keyboard
   // would: every key command bound to it reaches its instrument. The number of commands
   // delivered; -1 when no loaded service module takes key presses.

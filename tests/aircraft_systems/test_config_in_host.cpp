@@ -70,6 +70,7 @@ class ConfigInHost : public ::testing::Test {
     host.StartAll();
   }
   void TearDown() override {
+    host.Kill(config);  // its options reach the file now, before the file is put back
     EXPECT_TRUE(host.Faults().empty());
     Write(options, savedOptions);
     for (const std::string& d : {qvx, lite}) {
