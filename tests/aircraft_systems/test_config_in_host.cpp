@@ -147,6 +147,15 @@ TEST_F(ConfigInHost, ApplyWritesTheGpsSettingsAndSwitchesTheSoundSet) {
   EXPECT_EQ(FileText(lite + "\\Sound\\sound.cfg"), "[SET]\r\nset=noheadphone\r\n");
   EXPECT_EQ(GetFileAttributesA((lite + "\\Sound\\sound.cfg.new").c_str()), INVALID_FILE_ATTRIBUTES);
 
+  // A copy that cannot be written (its staging name taken by a folder) leaves the set whole too.
+  const std::string blocked = qvx + "\\Sound\\sound.cfg.new";
+  ASSERT_TRUE(CreateDirectoryA(blocked.c_str(), nullptr));
+  Click(100, 455);  // the no-headphone set
+  Click(500, 560);
+  EXPECT_EQ(FileText(qvx + "\\Sound\\sound.cfg"), "[SET]\r\nset=headphone\r\n");
+  EXPECT_EQ(FileText(lite + "\\Sound\\sound.cfg"), "[SET]\r\nset=noheadphone\r\n");
+  RemoveDirectoryA(blocked.c_str());
+
   Click(340, 560);  // page 2: apply does nothing
   host.ClearKeyLog();
   Click(500, 560);
