@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "scenario_runner.h"
 #include "service_module.h"
@@ -477,6 +480,38 @@ TEST(SimHostEnvironment, SimulatorFolderIsSetForTheRunAndPutBackAfterIt) {
   EXPECT_EQ(ExePath(), before);
   RemoveDirectoryA(folder.c_str());
   RemoveDirectoryA(folder.substr(0, folder.find('\\')).c_str());
+}
+
+// The aircraft's files a scenario lays out below the host's folder are as they were after it.
+TEST(SimHostEnvironment, FilesBelowTheHostFolderArePutBackAfterTheRun) {
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string root(exe);
+  root.resize(root.find_last_of('\\'));
+  const std::string folder = "simhost_files_" + std::to_string(GetCurrentProcessId());
+  const std::string kept = folder + "\\kept.ini", made = folder + "\\Sub\\made.ini";
+  CreateDirectoryA((root + "\\" + folder).c_str(), nullptr);
+  const std::string before = "[s]\r\nk=old\r\n";
+  std::ofstream(root + "\\" + kept, std::ios::binary) << before;
+  {
+    Host host;
+    ASSERT_TRUE(host.WriteHostFile(kept, "[s]\r\nk=new\r\n")) << host.LastError();
+    ASSERT_TRUE(host.WriteHostFile(kept, "[s]\r\nk=newer\r\n"));
+    ASSERT_TRUE(host.WriteHostFile(made, "[t]\r\nj=1\r\n")) << host.LastError();
+    EXPECT_EQ(host.HostIniText(kept, "s", "k"), "newer");
+    EXPECT_EQ(host.HostIniText(made, "t", "j"), "1");
+    EXPECT_EQ(host.HostIniText(made, "t", "missing"), "<none>");
+    for (const char* outside : {"..\\escape.ini", "\\rooted.ini", "C:\\drive.ini", ""})
+      EXPECT_FALSE(host.WriteHostFile(outside, "x")) << outside;
+  }
+  std::ifstream in(root + "\\" + kept, std::ios::binary);
+  const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(GetFileAttributesA((root + "\\" + made).c_str()), INVALID_FILE_ATTRIBUTES);
+  in.close();
+  DeleteFileA((root + "\\" + kept).c_str());
+  RemoveDirectoryA((root + "\\" + folder + "\\Sub").c_str());
+  RemoveDirectoryA((root + "\\" + folder).c_str());
 }
 
 // The scenario language's watch over what gauges show, run on the test library.
