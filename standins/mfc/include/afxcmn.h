@@ -1,4 +1,5 @@
-// Common-control wrappers of our MFC-compatible layer; only the tool tip so far.
+// Common-control wrappers of our MFC-compatible layer: the tool tip here, the progress bar and
+// the image list in afxprogress.h.
 #pragma once
 
 #include "afxwin.h"
@@ -19,3 +20,6 @@ class CToolTipCtrl : public CWnd {
   void SetMargin(LPRECT r) { SendMessage(TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(r)); }
   void Activate(BOOL on) { SendMessage(TTM_ACTIVATE, on); }
 };
+
+// Progress bar and image list, in a file of their own.
+#include "afxprogress.h"

@@ -353,3 +353,6 @@ class CWaitCursor {
   CWaitCursor& operator=(const CWaitCursor&) = delete;
   void Restore();
 };
+
+// The framework declares its button with the window classes.
+#include "afxbutton.h"

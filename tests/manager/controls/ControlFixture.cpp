@@ -39,7 +39,7 @@ void ControlTest::TearDown() {
   AfxDeleteTempMaps();
 }
 
-simhost::Raster ControlTest::Capture(CWnd* wnd) {
+simhost::Raster CaptureClient(CWnd* wnd) {
   CRect client;
   wnd->GetClientRect(&client);
   simhost::Raster out(client.Width(), client.Height());

@@ -57,6 +57,8 @@ class RecordingCtrl : public PropertiesCtrl {
 
 // Writes a picture for people to look at: screenshots/ in the test folder.
 void SaveScreenshot(const simhost::Raster& shot, const char* name);
+// The client area of a window as painted now (0xRRGGBB pixels).
+simhost::Raster CaptureClient(CWnd* wnd);
 
 class ControlTest : public ::testing::Test {
  protected:
@@ -76,7 +78,7 @@ class ControlTest : public ::testing::Test {
   }
   CRect Row(const ItemIterator& it) { return List()->GetItemRect(it); }
   // The client area of a window as painted now.
-  simhost::Raster Capture(CWnd* wnd);
+  simhost::Raster Capture(CWnd* wnd) { return CaptureClient(wnd); }
   void Repaint() {
     ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
