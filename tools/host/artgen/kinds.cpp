@@ -436,7 +436,7 @@ void Digits(const ArtItem& it, Canvas& c, Params& p) {
 }
 
 // Pictures laid over other elements: transparent except for masks, bezel rings, filled boxes,
-// frames and texts, painted in that order.
+// frames, coloured arcs, dial ticks and texts, painted in that order.
 void Overlay(const ArtItem&, Canvas& c, Params& p) {
   const Rgb fg = p.Colour("fg", kWhite);
   std::vector<float> v;
@@ -483,6 +483,39 @@ void Overlay(const ArtItem&, Canvas& c, Params& p) {
     c.Polygon({x0,     y0,     x1,     y0,     x1,     y1,     x0,     y1,     x0,     y0,
                x0 + t, y0 + t, x0 + t, y1 - t, x1 - t, y1 - t, x1 - t, y0 + t, x0 + t, y0 + t},
               Solid(colour));
+  }
+  for (const std::string& s : p.All("arc"))  // cx,cy,r,a0,a1,width,RRGGBB: a coloured band
+    if (colourAt("arc", s, 6, &colour)) c.Arc(v[0], v[1], v[2], v[3], v[4], v[5], colour);
+  auto tick = [&](float cx, float cy, float r, float a, float length) {
+    c.Line(cx + DirX(a) * r, cy + DirY(a) * r, cx + DirX(a) * (r + length),
+           cy + DirY(a) * (r + length), length >= 10 ? 3.0f : 2.0f, fg);
+  };
+  for (const std::string& s : p.All("mark"))  // cx,cy,r,angle,length: a dial tick in fg
+    if (p.Numbers("mark", s, 5, &v)) tick(v[0], v[1], v[2], v[3], v[4]);
+  for (const std::string& s : p.All("ticks")) {
+    // cx,cy,r,a0,a1,n,length: n + 1 ticks spread evenly from angle a0 to a1 (a dial's scale).
+    if (!p.Numbers("ticks", s, 7, &v)) continue;
+    const int n = std::max(1, int(v[5]));
+    for (int i = 0; i <= n; ++i) tick(v[0], v[1], v[2], v[3] + (v[4] - v[3]) * i / n, v[6]);
+  }
+  // Texts after their leading numbers: `count` numbers, a comma, then the text.
+  auto split = [&](const char* key, const std::string& s, size_t count, std::string* text) {
+    size_t cut = std::string::npos;
+    for (size_t i = 0, from = 0; i < count; ++i, from = cut + 1)
+      if ((cut = s.find(',', from)) == std::string::npos) break;
+    if (cut == std::string::npos || !p.Numbers(key, s.substr(0, cut), count, &v)) return false;
+    *text = s.substr(cut + 1);
+    return true;
+  };
+  std::string text;
+  for (const std::string& s : p.All("dlabel")) {
+    // cx,cy,r,angle,scale,TEXT: a dial number centred on the point at r and angle from cx,cy.
+    if (!split("dlabel", s, 5, &text)) {
+      p.Fail("dlabel=" + s + " needs cx,cy,r,angle,scale,TEXT");
+      continue;
+    }
+    DrawText(c, v[0] + DirX(v[3]) * v[2], v[1] + DirY(v[3]) * v[2] - TextHeight(v[4]) / 2, v[4], fg,
+             text, Align::kCentre);
   }
   for (const std::string& s : p.All("label")) {  // x,y,scale,TEXT in fg, centred on x
     size_t cut = 0;
@@ -532,7 +565,9 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
        [](const ArtItem& i, Canvas& c, Params& p) { Lamp(i, c, p, false); }},
       {"handle", {"colour", "fg", "dir"}, Handle},
       {"placard", {"colour", "fg", "text", "scale"}, Placard},
-      {"overlay", {"fg", "mask", "ring", "rect", "frame", "label"}, Overlay},
+      {"overlay",
+       {"fg", "mask", "ring", "rect", "frame", "arc", "mark", "ticks", "dlabel", "label"},
+       Overlay},
       {"trimwheel", {"colour", "frame", "dir", "bg"}, TrimWheel},
       {"lever", {"colour", "shape", "bg"}, Lever},
       {"digits", {"colour", "fg", "count", "first"}, Digits},
