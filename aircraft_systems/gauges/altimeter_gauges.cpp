@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gauges/autopilot_gauges.h"
 #include "gauges/instrument_gauge_common.h"
+#include "gauges/radio_gauge_common.h"
 
 namespace {
 
@@ -14,39 +16,45 @@ TokenVar g_planeAltitude = TOKEN_VAR(Token::PLANE_ALTITUDE);
 TokenVar g_electrical = TOKEN_VAR(Token::GENERAL_PANEL_CIRCUIT_ON);
 TokenVar g_avionicsMaster = TOKEN_VAR(Token::AVIONICS_MASTER_SWITCH);
 TokenVar g_altitudeHold = TOKEN_VAR(Token::AUTOPILOT_ALTITUDE_LOCK);
-TokenVar g_selectedAltitude = TOKEN_VAR(Token::AUTOPILOT_ALTITUDE_LOCK_VAR);
 
 constexpr FLAGS32 kClickFlags = MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE;
-constexpr FLAGS32 kAccelFlags = 0xA02B6000;  // clicks, repeat, releases, wheel
-constexpr FLAGS32 kKnobFlags = MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE | MOUSE_DOWN_REPEAT |
-                               MOUSE_WHEEL_FLIP;
+// The baro knob: clicks (repeated while held), their releases and the wheel (0xA02B6000).
+constexpr FLAGS32 kAccelFlags = MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE | MOUSE_DOWN_REPEAT |
+                                MOUSE_LEFTRELEASE | MOUSE_RIGHTRELEASE | MOUSE_WHEEL_FLIP |
+                                MOUSE_WHEEL_UP | MOUSE_WHEEL_DOWN;
+// The standby knob: clicks, repeated while held, and the wheel as clicks (0xA0210000).
+constexpr FLAGS32 kKnobFlags =
+    MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE | MOUSE_DOWN_REPEAT | MOUSE_WHEEL_FLIP;
+static_assert(kAccelFlags == 0xA02B6000u && kKnobFlags == 0xA0210000u, "the knobs' mouse flags");
+constexpr UINT32 kAltimeterWindow = 13000;
 constexpr UINT32 kCentredLine = 0x25;  // DT_CENTER | DT_VCENTER | DT_SINGLELINE
-const TextLook kWindowLook = {0xF0F0F0, 0x0C0A0A, 0xF0F0F0, "ARIAL", 700, 16, kCentredLine};
+const TextLook kWindowLook = {0xF0F0F0, 0x0C0A0A, 0xF0F0F0, "ARIAL", 700, 17, kCentredLine};
 
 double Shown() { return 0.0; }
+double Zero() { return 0.0; }
 
-// The dial's one turn (0-1000) as calibration points every 100 (0 up, clockwise).
-NONLINEARITY g_altTable[11], g_saltTable[11];
+// One turn of a dial (0-1000) as calibration points every 100, 0 up, clockwise.
 void FillTurn(NONLINEARITY* table, PIXPOINT pivot, int radius) {
   DialPoint points[11];
   for (int i = 0; i <= 10; ++i) points[i] = {i * 100.0, i * 36.0};
   FillDialTable(table, points, 11, pivot, radius);
 }
-const bool g_tablesFilled = [] {
-  FillTurn(g_altTable, {155, 140}, 90);
-  FillTurn(g_saltTable, {156, 153}, 90);
-  return true;
-}();
+
+// A window's number, "%4.0f" held to the window's four characters.
+PCSTRINGZ FourDigits(char (&text)[16], double value) {
+  std::snprintf(text, sizeof text, "%4.0f", Clamp(value, -999.0, 9999.0));
+  return text;
+}
 
 // --- ALT ----------------------------------------------------------------------------------
 
 enum : ID {
   kAltCase = 19220,
   kAltFace = 19221,
-  kDrumDigits = 19230,  // ten frames, 0-9
+  kDrumWindow = 19230,  // the drums' window; 19231 is the strip of digits behind it
   kBelowTenThousand = 14688,
   kNegativeFlag = 14720,
-  kPowerFlag = 19251,
+  kPowerFlagWindow = 19252,  // 19253 is the flag behind it
   kAltNeedle = 19241,
   kAltCover = 14480,
   kAltAlertLamp = 14704,
@@ -54,6 +62,7 @@ enum : ID {
   kAltKnob = 19243,  // eight frames
 };
 enum : unsigned {
+  kAltFaceIndex = 1,
   kTensDrum = 7,
   kStripes = 8,
   kNegative = 9,
@@ -62,6 +71,12 @@ enum : unsigned {
   kAltCoverIndex = 12,
   kAlertIndex = 13,
 };
+constexpr PIXPOINT kAltPivot = {155, 106};
+constexpr ValueRange kNoTravel = {0, 0};
+constexpr ValueRange kDigitTravel = {0, 10};  // the strip holds 0-9 and 0 again
+
+NONLINEARITY g_altTable[11];
+const bool g_altTableFilled = (FillTurn(g_altTable, kAltPivot, 70), true);
 
 double g_coverAlt = 0.0;
 double g_altOffFlag = 0.0;
@@ -70,23 +85,20 @@ InstrumentKnob g_baroKnob = {&kBaroKnob, {1, 0, 0}};
 
 AltimeterDrums Drums() { return AltimeterReadings(ReadToken(&g_indicated)); }
 double HundredsNeedle() { return Drums().hundredsNeedle; }
-double TenThousandsDrum() { return std::fmod(Drums().tenThousands, 10.0); }
-double ThousandsDrum() { return std::fmod(Drums().thousands, 10.0); }
-double HundredsDrum() { return std::trunc(std::fabs(Drums().hundreds)); }
-double TensDrum() { return std::trunc(Drums().tens / 10.0); }
+double TenThousandsDrum() { return Drums().tenThousands; }
+double ThousandsDrum() { return Drums().thousands; }
+double HundredsDrum() { return Drums().hundreds; }
+double TensDrum() { return Drums().tens; }
 double PowerFlag() { return g_altOffFlag; }
 double BaroKnobFrame() { return g_baroKnob.motion.frame; }
 
 PCSTRINGZ MillibarsText() {
   static char text[16];
-  std::snprintf(text, sizeof text, "%4.0f", Clamp(ReadToken(&g_kohlsmanMb), 0.0, 9999.0));
-  return text;
+  return FourDigits(text, ReadToken(&g_kohlsmanMb));
 }
 PCSTRINGZ InchesText() {
   static char text[16];
-  std::snprintf(text, sizeof text, "%4.0f",
-                Clamp(ReadToken(&g_kohlsmanMb) / 1013.25 * 2992, 0.0, 9999.0));
-  return text;
+  return FourDigits(text, ReadToken(&g_kohlsmanMb) / 1013.25 * 2992);
 }
 
 void BaroStep(int direction) {
@@ -106,28 +118,33 @@ void AltMainMouse(PPIXPOINT, FLAGS32 flags) {
   if (flags & MOUSE_RIGHTSINGLE)
     CoverToggle(&g_coverAlt);
   else
-    TogglePanelWindow(13000);
+    TogglePanelWindow(kAltimeterWindow);
 }
 
 ELEMENT_STATIC_IMAGE g_altCase = StaticImage(kAltCase);
 ELEMENT_STATIC_IMAGE g_altFace = StaticImage(kAltFace, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_STRING g_mbText = String<MillibarsText>({75, 187}, {50, 20}, 4, kWindowLook);
-ELEMENT_STRING g_inText = String<InchesText>({175, 187}, {50, 20}, 4, kWindowLook);
-ELEMENT_ICON g_drum10k = Icon<TenThousandsDrum>(kDrumDigits, {113, 88}, 10);
-ELEMENT_ICON g_drum1k = Icon<ThousandsDrum>(kDrumDigits, {135, 88}, 10);
-ELEMENT_ICON g_drum100 = Icon<HundredsDrum>(kDrumDigits, {157, 88}, 10);
-ELEMENT_ICON g_drum10 = Icon<TensDrum>(kDrumDigits, {179, 88}, 10);
-ELEMENT_ICON g_stripes = Icon<Shown>(kBelowTenThousand, {105, 88}, 1);
-ELEMENT_ICON g_negative = Icon<Shown>(kNegativeFlag, {180, 95}, 1);
-ELEMENT_SLIDER g_powerFlag = Slider<nullptr, PowerFlag>(kPowerFlag, {215, 70}, 0.0, 1.0);
-ELEMENT_NEEDLE g_altNeedle = Needle<HundredsNeedle>(kAltNeedle, {155, 140}, {12, 7}, g_altTable);
+ELEMENT_STRING g_mbText = String<MillibarsText>({75, 187}, {54, 22}, 4, kWindowLook);
+ELEMENT_STRING g_inText = String<InchesText>({175, 187}, {54, 22}, 4, kWindowLook);
+ELEMENT_MOVING_IMAGE g_drum10k =
+    MovingImage<Zero, TenThousandsDrum>(kDrumWindow, {112, 66}, kNoTravel, kDigitTravel);
+ELEMENT_MOVING_IMAGE g_drum1k =
+    MovingImage<Zero, ThousandsDrum>(kDrumWindow, {132, 66}, kNoTravel, kDigitTravel);
+ELEMENT_MOVING_IMAGE g_drum100 =
+    MovingImage<Zero, HundredsDrum>(kDrumWindow, {152, 66}, kNoTravel, kDigitTravel);
+ELEMENT_MOVING_IMAGE g_drum10 =
+    MovingImage<Zero, TensDrum>(kDrumWindow, {172, 66}, kNoTravel, {0, 100});
+ELEMENT_ICON g_stripes = Icon<Shown>(kBelowTenThousand, {112, 66}, 1);
+ELEMENT_ICON g_negative = Icon<Shown>(kNegativeFlag, {112, 66}, 1);
+ELEMENT_MOVING_IMAGE g_powerFlag =
+    MovingImage<Zero, PowerFlag>(kPowerFlagWindow, {137, 126}, kNoTravel, {0, 18});
+ELEMENT_NEEDLE g_altNeedle = Needle<HundredsNeedle>(kAltNeedle, kAltPivot, {14, 7}, g_altTable);
 ELEMENT_STATIC_IMAGE g_altCover = StaticImage(kAltCover, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_ICON g_alertLamp = Icon<Shown>(kAltAlertLamp, {30, 30}, 1);
-ELEMENT_STATIC_IMAGE g_altKnobBase = StaticImage(kAltKnobBase, {223, 217}, IMAGE_USE_TRANSPARENCY);
+ELEMENT_ICON g_alertLamp = Icon<Shown>(kAltAlertLamp, {16, 14}, 1);
+ELEMENT_STATIC_IMAGE g_altKnobBase = StaticImage(kAltKnobBase, {221, 215}, IMAGE_USE_TRANSPARENCY);
 ELEMENT_ICON g_altKnob = Icon<BaroKnobFrame>(kAltKnob, {227, 221}, 8);
-ElementChain g_altElements(g_altCase, g_altFace, g_mbText, g_inText, g_drum10k, g_drum1k,
-                           g_drum100, g_drum10, g_stripes, g_negative, g_powerFlag, g_altNeedle,
-                           g_altCover, g_alertLamp, g_altKnobBase, g_altKnob);
+ElementChain g_altElements(g_altCase, g_altFace, g_mbText, g_inText, g_drum10k, g_drum1k, g_drum100,
+                           g_drum10, g_stripes, g_negative, g_powerFlag, g_altNeedle, g_altCover,
+                           g_alertLamp, g_altKnobBase, g_altKnob);
 
 MOUSE_ARG g_altArgs[] = {MOUSE_TOKEN_ARG(Token::ALT_FROM_BAROMETRIC_PRESSURE, 1.0),
                          MOUSE_TOKEN_ARG(Token::KOHLSMAN_SETTING_MB, 1.0),
@@ -143,30 +160,34 @@ MOUSERECT g_altMouse[] = {
 
 void AltUpdate() {
   PELEMENT_HEADER chain = g_altElements.first;
-  const double x = ReadToken(&g_indicated);
   if (g_coverAlt != 1.0) {
-    HideListElement(chain, kAltCoverIndex, IMAGE_HIDDEN);
-    for (unsigned n = 1; n <= kTensDrum; ++n) ShowListElement(chain, n, IMAGE_HIDDEN);
+    const double x = ReadToken(&g_indicated);
+    ShowElementIf(chain, kAltCoverIndex, false);
+    for (unsigned n = kAltFaceIndex; n <= kTensDrum; ++n) ShowElementIf(chain, n, true);
     ShowElementIf(chain, kStripes, x > 0 && x < 9990);
     ShowElementIf(chain, kNegative, x < 0);
-    ShowListElement(chain, kPowerFlagIndex, IMAGE_HIDDEN);
-    ShowListElement(chain, kNeedleIndex, IMAGE_HIDDEN);
+    ShowElementIf(chain, kPowerFlagIndex, true);
+    ShowElementIf(chain, kNeedleIndex, true);
     g_altOffFlag = AltOffFlagStep(g_altOffFlag, ReadToken(&g_electrical));
   } else {
-    ShowListElement(chain, kAltCoverIndex, IMAGE_HIDDEN);
-    for (unsigned n = 1; n <= kNeedleIndex; ++n) HideListElement(chain, n, IMAGE_HIDDEN);
+    ShowElementIf(chain, kAltCoverIndex, true);
+    for (unsigned n = kAltFaceIndex; n <= kNeedleIndex; ++n) ShowElementIf(chain, n, false);
   }
-  // The alert needs the autopilot's altitude hold: its deviation is the indicated altitude's
-  // distance from the selected one (feet).
   const bool armed = ReadToken(&g_avionicsMaster) == 1.0 && ReadToken(&g_electrical) == 1.0 &&
                      ReadToken(&g_altitudeHold) == 1.0;
-  const double deviation = x - ReadToken(&g_selectedAltitude);
-  ShowElementIf(chain, kAlertIndex, AltitudeAlert(&g_altAlertLatched, armed, deviation) != 0);
-  HideListElement(chain, kTensDrum, IMAGE_HIDDEN);
+  const int lit = AltitudeAlert(&g_altAlertLatched, armed, Kfc225Deviation());
+  ShowElementIf(chain, kAlertIndex, lit != 0);
+  ShowElementIf(chain, kTensDrum, false);  // the tens drum is never in view
 }
 
 void AltGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
-  if (service == PANEL_SERVICE_PRE_UPDATE) AltUpdate();
+  switch (service) {
+    case PANEL_SERVICE_PRE_UPDATE:
+      AltUpdate();
+      break;
+    default:
+      break;
+  }
 }
 
 // --- SALT ---------------------------------------------------------------------------------
@@ -179,34 +200,36 @@ enum : ID {
   kSaltTenThousands = 19263,
   kSaltCover = 4384,
 };
+enum : unsigned { kSaltCoverIndex = 7 };
+constexpr PIXPOINT kSaltPivot = {156, 153};
+// Aircraft variable 57: the altitude the standby altimeter's own pressure setting corrects.
+constexpr ENUM kStandbyAltitudeVar = 57;
+
+NONLINEARITY g_saltTable[11];
+const bool g_saltTableFilled = (FillTurn(g_saltTable, kSaltPivot, 90), true);
 
 double g_coverSalt = 0.0;
 StandbyAltimeter g_standby = {kStandbyBaroStart};
 double g_standbyAltitude = 0.0;
-TokenVar g_altitudeVarRefresh = TOKEN_VAR(Token::PLANE_ALTITUDE);
 
 double StandbyFeet() {
-  // Aircraft variable 57 (the indicated altitude at standard pressure), feet.
-  if (!Panels() || !Panels()->aircraft_varget || !Panels()->get_units_enum) return 0.0;
   static ENUM feet = -1;
-  if (feet == -1) feet = Panels()->get_units_enum(const_cast<char*>("feet"));
-  return Panels()->aircraft_varget(57, feet, 0);
+  if (feet == -1) feet = QVX_PANEL_CALL(get_units_enum, ENUM(-1), "feet");
+  return QVX_PANEL_CALL(aircraft_varget, 0.0, kStandbyAltitudeVar, feet, 0);
 }
 
-double SaltHundreds() { return ReduceNotAbove(g_standbyAltitude, 1000.0); }
-double SaltThousands() { return g_standbyAltitude / 10.0; }
-double SaltTenThousands() { return g_standbyAltitude / 100.0; }
+double SaltHundreds() { return StandbyAltimeterPointers(g_standbyAltitude).hundreds; }
+double SaltThousands() { return StandbyAltimeterPointers(g_standbyAltitude).thousands; }
+double SaltTenThousands() { return StandbyAltimeterPointers(g_standbyAltitude).tenThousands; }
 double StandbyAltitudeValue() { return g_standbyAltitude; }
 
 PCSTRINGZ SaltInchesText() {
   static char text[16];
-  std::snprintf(text, sizeof text, "%4d", g_standby.baroHundredths);
-  return text;
+  return FourDigits(text, g_standby.baroHundredths);
 }
 PCSTRINGZ SaltMillibarsText() {
   static char text[16];
-  std::snprintf(text, sizeof text, "%4.0f", g_standby.baroHundredths / 2992.0 * 1013.25);
-  return text;
+  return FourDigits(text, g_standby.baroHundredths / 2992.0 * 1013.25);
 }
 
 void SaltKnobMouse(PPIXPOINT, FLAGS32 flags) {
@@ -220,17 +243,17 @@ void SaltMainMouse(PPIXPOINT, FLAGS32) { CoverToggle(&g_coverSalt); }
 
 ELEMENT_STATIC_IMAGE g_saltCase = StaticImage(kSaltCase);
 ELEMENT_STATIC_IMAGE g_saltFace = StaticImage(kSaltFace, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_STRING g_saltInText = String<SaltInchesText>({228, 142}, {50, 20}, 4, kWindowLook);
-ELEMENT_STRING g_saltMbText = String<SaltMillibarsText>({32, 142}, {50, 20}, 4, kWindowLook);
-ELEMENT_NEEDLE g_saltTenThousands =
-    Needle<SaltTenThousands>(kSaltTenThousands, {156, 153}, {10, 3}, g_saltTable);
-ELEMENT_NEEDLE g_saltThousands =
-    Needle<SaltThousands>(kSaltThousands, {156, 153}, {12, 8}, g_saltTable);
+ELEMENT_STRING g_saltInText = String<SaltInchesText>({228, 142}, {54, 22}, 4, kWindowLook);
+ELEMENT_STRING g_saltMbText = String<SaltMillibarsText>({34, 142}, {54, 22}, 4, kWindowLook);
 ELEMENT_NEEDLE g_saltHundreds =
-    Needle<SaltHundreds>(kSaltHundreds, {156, 153}, {12, 6}, g_saltTable);
+    Needle<SaltHundreds>(kSaltHundreds, kSaltPivot, {14, 7}, g_saltTable);
+ELEMENT_NEEDLE g_saltThousands =
+    Needle<SaltThousands>(kSaltThousands, kSaltPivot, {14, 9}, g_saltTable);
+ELEMENT_NEEDLE g_saltTenThousands =
+    Needle<SaltTenThousands>(kSaltTenThousands, kSaltPivot, {8, 5}, g_saltTable);
 ELEMENT_STATIC_IMAGE g_saltCover = StaticImage(kSaltCover, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ElementChain g_saltElements(g_saltCase, g_saltFace, g_saltInText, g_saltMbText,
-                            g_saltTenThousands, g_saltThousands, g_saltHundreds, g_saltCover);
+ElementChain g_saltElements(g_saltCase, g_saltFace, g_saltInText, g_saltMbText, g_saltHundreds,
+                            g_saltThousands, g_saltTenThousands, g_saltCover);
 
 MOUSE_ARG g_saltArgs[] = {MOUSE_NUMBER_ARG(StandbyAltitudeValue), MOUSE_ARG_END};
 MOUSERECT g_saltMouse[] = {
@@ -244,12 +267,19 @@ MOUSERECT g_saltMouse[] = {
 };
 
 void SaltGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
-  if (service != PANEL_SERVICE_PRE_UPDATE) return;
-  ReadToken(&g_altitudeVarRefresh);  // refreshed, not used
-  g_standbyAltitude = StandbyAltitude(g_standby, StandbyFeet());
-  const bool covered = g_coverSalt == 1.0;
-  ShowElementIf(g_saltElements.first, 7, covered);
-  for (unsigned n = 1; n <= 6; ++n) ShowElementIf(g_saltElements.first, n, !covered);
+  switch (service) {
+    case PANEL_SERVICE_PRE_UPDATE: {
+      ReadToken(&g_planeAltitude);  // refreshed, as the host expects; the reading is variable 57
+      g_standbyAltitude = StandbyAltitude(g_standby, StandbyFeet());
+      const bool covered = g_coverSalt == 1.0;
+      ShowElementIf(g_saltElements.first, kSaltCoverIndex, covered);
+      for (unsigned n = 1; n < kSaltCoverIndex; ++n)
+        ShowElementIf(g_saltElements.first, n, !covered);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 }  // namespace

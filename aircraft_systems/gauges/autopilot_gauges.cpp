@@ -3,6 +3,7 @@
 // logic is autopilot_model's.
 #include "frame/gauge_frame.h"
 #include "frame/gauge_list.h"
+#include "gauges/autopilot_gauges.h"
 #include "gauges/switch_image.h"
 #include "portable/autopilot_model.h"
 #include "systems/audio_advisory.h"
@@ -225,3 +226,5 @@ void Kfc285bGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
 GAUGE_HEADER(KFC225, 520, kfc225::elements, kfc225::mouse, kfc225::Kfc225GaugeCallback);
 GAUGE_HEADER(KFC285, 414, kfc285::elements, kfc285::mouse, nullptr);
 GAUGE_HEADER(KFC285B, 414, kfc285b::elements, kfc285b::mouse, kfc285b::Kfc285bGaugeCallback);
+
+FLOAT64 Kfc225Deviation() { return g_kfc225.deviation; }

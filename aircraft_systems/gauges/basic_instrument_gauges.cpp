@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "gauges/instrument_gauge_common.h"
+#include "gauges/radio_gauge_common.h"
 
 namespace {
 
 constexpr FLAGS32 kClickFlags = MOUSE_LEFTSINGLE | MOUSE_RIGHTSINGLE;
+constexpr UINT32 kAirspeedWindow = 11000, kTurnWindow = 14000, kVerticalSpeedWindow = 16000;
 
 TokenVar g_airspeed = TOKEN_VAR(Token::AIRSPEED);
 TokenVar g_altitude = TOKEN_VAR(Token::ALT_FROM_BAROMETRIC_PRESSURE);
@@ -23,7 +25,27 @@ double g_oatFahrenheit = 0.0;
 
 double Shown() { return 0.0; }
 
-// Shows the instrument (elements first..last) or its cover plate.
+// The faces' scales as dial angles (degrees from up, clockwise), as the art draws them.
+// Airspeed: 35 kt at 20, 40 kt at 30, then 300 degrees for 40-260 kt and 5 more to 265.
+double AirspeedDialDegrees(double kt) {
+  if (kt <= 35) return kt / 35 * 20;
+  if (kt <= 40) return 20 + (kt - 35) / 5 * 10;
+  if (kt <= 260) return 30 + (kt - 40) / 220 * 300;
+  return 330 + (kt - 260) / 5 * 5;
+}
+// Vertical speed: 0 at nine o'clock, climbs above, descents below; 1000 fpm 75 degrees from
+// zero, 2000 fpm 115, 4000 fpm 170.
+double VerticalSpeedDialDegrees(double fpm) {
+  const double a = std::fabs(fpm), side = fpm < 0 ? -1 : 1;
+  const double d = a <= 1000   ? a / 1000 * 75
+                   : a <= 2000 ? 75 + (a - 1000) / 1000 * 40
+                               : 115 + (a - 2000) / 2000 * 55;
+  return -90 + side * d;
+}
+// Temperature: -50 to 60 C over 270 degrees.
+double TemperatureDialDegrees(double c) { return -135 + (c + 50) / 110 * 270; }
+
+// Shows the instrument (elements first..last) or, while its cover flag is 1.0, the cover plate.
 void ShowCovered(PELEMENT_HEADER chain, double cover, unsigned coverIndex, unsigned first,
                  unsigned last) {
   const bool covered = cover == 1.0;
@@ -31,42 +53,37 @@ void ShowCovered(PELEMENT_HEADER chain, double cover, unsigned coverIndex, unsig
   for (unsigned n = first; n <= last; ++n) ShowElementIf(chain, n, !covered);
 }
 
+// Left opens or closes the instrument's panel window, right puts the cover on or takes it off.
+template <double* Cover, UINT32 Window>
+void WindowOrCoverMouse(PPIXPOINT, FLAGS32 flags) {
+  if (flags & MOUSE_RIGHTSINGLE)
+    CoverToggle(Cover);
+  else
+    TogglePanelWindow(Window);
+}
+
 // --- ASI ----------------------------------------------------------------------------------
 
 enum : ID { kAsiCase = 19200, kAsiFace = 4128, kAsiNeedle = 4112, kAsiCover = 4144 };
+constexpr PIXPOINT kAsiPivot = {76, 76};
 
-// The face's scale: 0 up, 35 kt at 20 degrees, 40 at 30, then 1.36 degrees a knot to 260.
-double AsiAngle(double kt) {
-  if (kt <= 35) return kt / 35 * 20;
-  if (kt <= 40) return 20 + (kt - 35) / 5 * 10;
-  if (kt <= 260) return 30 + (kt - 40) / 220 * 300;
-  return 330 + (kt - 260) / 5 * 5;
-}
 NONLINEARITY g_asiTable[26];
 const bool g_asiTableFilled = [] {
   DialPoint points[26];
-  const double knots[3] = {0, 35, 40};
   for (int i = 0; i < 26; ++i) {
-    const double kt = i < 3 ? knots[i] : i < 25 ? 40 + (i - 2) * 10 : 265;
-    points[i] = {kt, AsiAngle(kt)};
+    const double kt = i == 0 ? 0 : i == 1 ? 35 : i < 25 ? 40 + (i - 2) * 10 : 265;
+    points[i] = {kt, AirspeedDialDegrees(kt)};
   }
-  FillDialTable(g_asiTable, points, 26, {76, 76}, 60);
+  FillDialTable(g_asiTable, points, 26, kAsiPivot, 60);
   return true;
 }();
 
 double AsiNeedle() { return AirspeedNeedle(ReadToken(&g_airspeed)); }
 double TasValue() { return TrueAirspeed(ReadToken(&g_airspeed), ReadToken(&g_altitude)); }
 
-void AsiMouse(PPIXPOINT, FLAGS32 flags) {
-  if (flags & MOUSE_RIGHTSINGLE)
-    CoverToggle(&g_coverAsi);
-  else
-    TogglePanelWindow(11000);
-}
-
 ELEMENT_STATIC_IMAGE g_asiCase = StaticImage(kAsiCase);
 ELEMENT_STATIC_IMAGE g_asiFace = StaticImage(kAsiFace, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_NEEDLE g_asiNeedle = Needle<AsiNeedle>(kAsiNeedle, {76, 76}, {8, 6}, g_asiTable);
+ELEMENT_NEEDLE g_asiNeedle = Needle<AsiNeedle>(kAsiNeedle, kAsiPivot, {10, 6}, g_asiTable);
 ELEMENT_STATIC_IMAGE g_asiCover = StaticImage(kAsiCover, {0, 0}, IMAGE_USE_TRANSPARENCY);
 ElementChain g_asiElements(g_asiCase, g_asiFace, g_asiNeedle, g_asiCover);
 
@@ -75,46 +92,40 @@ MOUSE_ARG g_asiArgs[] = {MOUSE_TOKEN_ARG(Token::AIRSPEED, 1.0), MOUSE_NUMBER_ARG
 MOUSERECT g_asiMouse[] = {
     MOUSE_PARENT_ROW(0, 0, 153, 153),
     MOUSE_TOOLTIP_ROW("Airspeed Indicator (IAS:%1!d!kts TAS:%2!3.0f! kts)", 2, g_asiArgs),
-    MOUSE_FUNCTION_ROW(0, 0, 153, 153, CURSOR_HAND, kClickFlags, AsiMouse),
+    MOUSE_FUNCTION_ROW(0, 0, 153, 153, CURSOR_HAND, kClickFlags,
+                       (WindowOrCoverMouse<&g_coverAsi, kAirspeedWindow>)),
     MOUSE_LIST_END,
 };
 
 void AsiGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
-  if (service == PANEL_SERVICE_PRE_UPDATE) ShowCovered(g_asiElements.first, g_coverAsi, 3, 1, 2);
+  switch (service) {
+    case PANEL_SERVICE_PRE_UPDATE:
+      ShowCovered(g_asiElements.first, g_coverAsi, 3, 1, 2);
+      break;
+    default:
+      break;
+  }
 }
 
 // --- VSI ----------------------------------------------------------------------------------
 
 enum : ID { kVsiCase = 19202, kVsiFace = 4432, kVsiNeedle = 4416, kVsiCover = 4448 };
+constexpr PIXPOINT kVsiPivot = {121, 121};
 
-// 0 at nine o'clock; 1000 fpm 75 degrees, 2000 115, 4000 170 either way.
-double VsiAngle(double fpm) {
-  const double a = std::fabs(fpm), s = fpm < 0 ? -1 : 1;
-  const double d = a <= 1000 ? a / 1000 * 75 : a <= 2000 ? 75 + (a - 1000) / 1000 * 40
-                                                         : 115 + (a - 2000) / 2000 * 55;
-  return -90 + s * d;
-}
 NONLINEARITY g_vsiTable[11];
 const bool g_vsiTableFilled = [] {
   const double fpm[11] = {-4000, -3000, -2000, -1000, -500, 0, 500, 1000, 2000, 3000, 4000};
   DialPoint points[11];
-  for (int i = 0; i < 11; ++i) points[i] = {fpm[i], VsiAngle(fpm[i])};
-  FillDialTable(g_vsiTable, points, 11, {121, 121}, 70);
+  for (int i = 0; i < 11; ++i) points[i] = {fpm[i], VerticalSpeedDialDegrees(fpm[i])};
+  FillDialTable(g_vsiTable, points, 11, kVsiPivot, 70);
   return true;
 }();
 
 double VsiNeedle() { return VerticalSpeedFpm(ReadToken(&g_verticalSpeed)); }
 
-void VsiMouse(PPIXPOINT, FLAGS32 flags) {
-  if (flags & MOUSE_RIGHTSINGLE)
-    CoverToggle(&g_coverVsi);
-  else
-    TogglePanelWindow(16000);
-}
-
 ELEMENT_STATIC_IMAGE g_vsiCase = StaticImage(kVsiCase);
 ELEMENT_STATIC_IMAGE g_vsiFace = StaticImage(kVsiFace, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_NEEDLE g_vsiNeedle = Needle<VsiNeedle>(kVsiNeedle, {121, 121}, {12, 6}, g_vsiTable);
+ELEMENT_NEEDLE g_vsiNeedle = Needle<VsiNeedle>(kVsiNeedle, kVsiPivot, {14, 7}, g_vsiTable);
 ELEMENT_STATIC_IMAGE g_vsiCover = StaticImage(kVsiCover, {0, 0}, IMAGE_USE_TRANSPARENCY);
 ElementChain g_vsiElements(g_vsiCase, g_vsiFace, g_vsiNeedle, g_vsiCover);
 
@@ -122,12 +133,19 @@ MOUSE_ARG g_vsiArgs[] = {MOUSE_TOKEN_ARG(Token::VERTICAL_SPEED, 0.769), MOUSE_AR
 MOUSERECT g_vsiMouse[] = {
     MOUSE_PARENT_ROW(0, 0, 243, 243),
     MOUSE_TOOLTIP_ROW("Vertical Speed Indicator (%1!d! fpm)", 1, g_vsiArgs),
-    MOUSE_FUNCTION_ROW(20, 20, 203, 200, CURSOR_HAND, kClickFlags, VsiMouse),
+    MOUSE_FUNCTION_ROW(20, 20, 203, 200, CURSOR_HAND, kClickFlags,
+                       (WindowOrCoverMouse<&g_coverVsi, kVerticalSpeedWindow>)),
     MOUSE_LIST_END,
 };
 
 void VsiGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
-  if (service == PANEL_SERVICE_PRE_UPDATE) ShowCovered(g_vsiElements.first, g_coverVsi, 3, 1, 2);
+  switch (service) {
+    case PANEL_SERVICE_PRE_UPDATE:
+      ShowCovered(g_vsiElements.first, g_coverVsi, 3, 1, 2);
+      break;
+    default:
+      break;
+  }
 }
 
 // --- TURN ---------------------------------------------------------------------------------
@@ -141,71 +159,72 @@ enum : ID {
   kTurnAirplane = 5504,
   kTurnCover = 5456,
 };
-constexpr unsigned kTurnFlagIndex = 4;
-constexpr double kBallTravel = 55.0;  // pixels either way inside the tube
+enum : unsigned { kTurnFlagIndex = 4, kTurnCoverIndex = 6 };
+constexpr PIXPOINT kTurnPivot = {121, 116};
+constexpr double kBallTravel = 62.0;  // pixels either way from the tube's centre
 
-// The airplane's wings are drawn level (pointing right); a standard-rate turn banks them 15
-// degrees.
+// The airplane is drawn wings level (pointing right, 90 degrees on the dial); a standard-rate
+// turn (546) banks it 15 degrees onto the L or R mark.
 NONLINEARITY g_turnTable[5];
 const bool g_turnTableFilled = [] {
   const DialPoint points[5] = {{-900, 70}, {-546, 75}, {0, 90}, {546, 105}, {900, 110}};
-  FillDialTable(g_turnTable, points, 5, {121, 121}, 90);
+  FillDialTable(g_turnTable, points, 5, kTurnPivot, 90);
   return true;
 }();
 
 double TurnAirplane() { return Clamp(ReadToken(&g_turnRate), -900.0, 900.0); }
+// The ball rests against the ends of its tube beyond them.
 double TurnBall() { return Clamp(ReadToken(&g_ball) * 1.2, -kBallTravel, kBallTravel); }
-
-void TurnMouse(PPIXPOINT, FLAGS32 flags) {
-  if (flags & MOUSE_RIGHTSINGLE)
-    CoverToggle(&g_coverTurn);
-  else
-    TogglePanelWindow(14000);
-}
 
 ELEMENT_STATIC_IMAGE g_turnCase = StaticImage(kTurnCase);
 ELEMENT_STATIC_IMAGE g_turnFace = StaticImage(kTurnFace, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_SLIDER g_turnBall = Slider<TurnBall, nullptr>(kTurnBall, {112, 156}, 1.0, 0.0);
-ELEMENT_STATIC_IMAGE g_turnTube = StaticImage(kTurnTube, {56, 153}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_ICON g_turnFlag = Icon<Shown>(kTurnOffFlag, {60, 90}, 1);
+ELEMENT_SLIDER g_turnBall = Slider<TurnBall, nullptr>(kTurnBall, {111, 164}, 1.0, 0.0);
+ELEMENT_STATIC_IMAGE g_turnTube = StaticImage(kTurnTube, {41, 160}, IMAGE_USE_TRANSPARENCY);
+ELEMENT_ICON g_turnFlag = Icon<Shown>(kTurnOffFlag, {152, 72}, 1);
 ELEMENT_NEEDLE g_turnAirplane =
-    Needle<TurnAirplane>(kTurnAirplane, {121, 121}, {100, 15}, g_turnTable);
+    Needle<TurnAirplane>(kTurnAirplane, kTurnPivot, {90, 14}, g_turnTable);
 ELEMENT_STATIC_IMAGE g_turnCover = StaticImage(kTurnCover, {0, 0}, IMAGE_USE_TRANSPARENCY);
 ElementChain g_turnElements(g_turnCase, g_turnFace, g_turnBall, g_turnTube, g_turnFlag,
                             g_turnAirplane, g_turnCover);
 
 MOUSERECT g_turnMouse[] = {
-    MOUSE_PARENT_ROW(0, 0, 243, 243),
-    {MOUSE_RECT_CHILD, {20, 20, 203, 203}, CURSOR_HAND, 43889, kClickFlags, 0,
-     &GuardedMouse<TurnMouse>, nullptr},
+    MOUSE_PARENT_HELP_ROW(0, 0, 243, 243, 43889),
+    MOUSE_FUNCTION_ROW(20, 20, 203, 203, CURSOR_HAND, kClickFlags,
+                       (WindowOrCoverMouse<&g_coverTurn, kTurnWindow>)),
     MOUSE_LIST_END,
 };
 
 void TurnGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
-  if (service != PANEL_SERVICE_PRE_UPDATE) return;
-  PELEMENT_HEADER chain = g_turnElements.first;
-  ShowCovered(chain, g_coverTurn, 6, 1, 5);
-  if (g_coverTurn != 1.0) ShowElementIf(chain, kTurnFlagIndex, ReadToken(&g_electrical) == 0.0);
+  switch (service) {
+    case PANEL_SERVICE_PRE_UPDATE: {
+      PELEMENT_HEADER chain = g_turnElements.first;
+      ShowCovered(chain, g_coverTurn, kTurnCoverIndex, 1, 5);
+      if (g_coverTurn != 1.0) ShowElementIf(chain, kTurnFlagIndex, ReadToken(&g_electrical) == 0.0);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 // --- OAT, OATVC ---------------------------------------------------------------------------
 
 enum : ID {
-  kOatCase = 19206,
+  kOatSpot = 19206,
   kOatBezel = 12624,
   kOatFace = 12672,
   kOatNeedle = 19207,
-  kOatVcNeedle = 19208,
 };
+constexpr PIXPOINT kOatPivot = {85, 110};
 
 NONLINEARITY g_oatTable[11];
 const bool g_oatTableFilled = [] {
   DialPoint points[11];
   for (int i = 0; i < 11; ++i) {
     const double c = -40 + 10 * i;
-    points[i] = {c, -135 + (c + 50) / 110 * 270};
+    points[i] = {c, TemperatureDialDegrees(c)};
   }
-  FillDialTable(g_oatTable, points, 11, {85, 110}, 45);
+  FillDialTable(g_oatTable, points, 11, kOatPivot, 45);
   return true;
 }();
 
@@ -213,11 +232,11 @@ double OatNeedle() { return Clamp(ReadToken(&g_outsideAir), -50.0, 60.0); }
 double OatFahrenheit() { return g_oatFahrenheit; }
 void OatMouse(PPIXPOINT, FLAGS32) { g_oatShown = !g_oatShown; }
 
-ELEMENT_STATIC_IMAGE g_oatCase = StaticImage(kOatCase, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_STATIC_IMAGE g_oatBezel = StaticImage(kOatBezel);
+ELEMENT_STATIC_IMAGE g_oatSpot = StaticImage(kOatSpot, {0, 0}, IMAGE_USE_TRANSPARENCY);
+ELEMENT_STATIC_IMAGE g_oatBezel = StaticImage(kOatBezel, {0, 0}, IMAGE_USE_TRANSPARENCY);
 ELEMENT_STATIC_IMAGE g_oatFace = StaticImage(kOatFace, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_NEEDLE g_oatNeedle = Needle<OatNeedle>(kOatNeedle, {85, 110}, {6, 4}, g_oatTable);
-ElementChain g_oatElements(g_oatCase, g_oatBezel, g_oatFace, g_oatNeedle);
+ELEMENT_NEEDLE g_oatNeedle = Needle<OatNeedle>(kOatNeedle, kOatPivot, {10, 5}, g_oatTable);
+ElementChain g_oatElements(g_oatSpot, g_oatBezel, g_oatFace, g_oatNeedle);
 
 MOUSE_ARG g_oatArgs[] = {MOUSE_TOKEN_ARG(Token::AMBIENT_TEMP_DEGREES_C, 1.0),
                          MOUSE_NUMBER_ARG(OatFahrenheit), MOUSE_ARG_END};
@@ -229,15 +248,22 @@ MOUSERECT g_oatMouse[] = {
 };
 
 void OatGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
-  if (service != PANEL_SERVICE_PRE_UPDATE) return;
-  g_oatFahrenheit = ReadToken(&g_outsideAir) * 1.8 + 32;
-  for (unsigned n = 1; n <= 3; ++n) ShowElementIf(g_oatElements.first, n, g_oatShown != 0);
+  switch (service) {
+    case PANEL_SERVICE_PRE_UPDATE:
+      g_oatFahrenheit = ReadToken(&g_outsideAir) * 1.8 + 32;
+      for (unsigned n = 1; n <= 3; ++n) ShowElementIf(g_oatElements.first, n, g_oatShown != 0);
+      break;
+    default:
+      break;
+  }
 }
 
-ELEMENT_STATIC_IMAGE g_oatVcCase = StaticImage(kOatCase, {0, 0}, IMAGE_USE_TRANSPARENCY);
+// The virtual cockpit's thermometer: always in view; its tooltip's Fahrenheit value is the one
+// the OAT gauge computes.
+ELEMENT_STATIC_IMAGE g_oatVcBack = StaticImage(kOatSpot, {0, 0}, IMAGE_USE_TRANSPARENCY);
 ELEMENT_STATIC_IMAGE g_oatVcFace = StaticImage(kOatFace, {0, 0}, IMAGE_USE_TRANSPARENCY);
-ELEMENT_NEEDLE g_oatVcNeedle = Needle<OatNeedle>(kOatVcNeedle, {85, 110}, {6, 4}, g_oatTable);
-ElementChain g_oatVcElements(g_oatVcCase, g_oatVcFace, g_oatVcNeedle);
+ELEMENT_NEEDLE g_oatVcNeedle = Needle<OatNeedle>(kOatNeedle, kOatPivot, {10, 5}, g_oatTable);
+ElementChain g_oatVcElements(g_oatVcBack, g_oatVcFace, g_oatVcNeedle);
 
 MOUSERECT g_oatVcMouse[] = {
     MOUSE_PARENT_ROW(0, 0, 171, 240),
@@ -248,17 +274,21 @@ MOUSERECT g_oatVcMouse[] = {
 // --- COMPASS ------------------------------------------------------------------------------
 
 enum : ID { kCompassCase = 19209, kCompassCard = 12832, kCompassWindow = 12816 };
+// The card strip carries kCompassPixelsPerDegree pixels a degree, its numbers running from
+// right to left as a wet compass shows them; heading 0 puts its N under the lubber line.
+constexpr double kCompassPixelsPerDegree = 1.2;
+constexpr SINT32 kCompassCardAtNorth = 38 - 390 * 12 / 10;  // the strip starts at 390 degrees
 
-// The card strip carries one pixel a degree; the lubber line is at x 38.
-double CompassCard() { return -ReduceNotAbove(ReadToken(&g_compass), 360.0); }
+double CompassCard() { return CompassCardHeading(ReadToken(&g_compass)); }
 
 ELEMENT_STATIC_IMAGE g_compassCase = StaticImage(kCompassCase);
-ELEMENT_SLIDER g_compassCard = Slider<CompassCard, nullptr>(kCompassCard, {0, 0}, 1.0, 0.0);
+ELEMENT_SLIDER g_compassCard = Slider<CompassCard, nullptr>(kCompassCard, {kCompassCardAtNorth, 8},
+                                                            kCompassPixelsPerDegree, 0.0);
 ELEMENT_ICON g_compassWindow = Icon<Shown>(kCompassWindow, {0, 0}, 1);
 ElementChain g_compassElements(g_compassCase, g_compassCard, g_compassWindow);
 
 MOUSERECT g_compassMouse[] = {
-    {MOUSE_RECT_PARENT, {0, 0, 76, 60}, CURSOR_NONE, 43895, MOUSE_NONE, 0, nullptr, nullptr},
+    MOUSE_PARENT_HELP_ROW(0, 0, 76, 60, 43895),
     MOUSE_LIST_END,
 };
 

@@ -40,6 +40,11 @@ double StandbyAltitude(const StandbyAltimeter& s, double altitudeFeet) {
   return altitudeFeet - (kStandbyBaroStart - s.baroHundredths) * 10.0;
 }
 
+StandbyPointers StandbyAltimeterPointers(double a) {
+  return {ReduceNotAbove(a, 1000.0), ReduceNotAbove(a / 10.0, 1000.0),
+          ReduceNotAbove(a / 100.0, 1000.0)};
+}
+
 const AccelKnob kBaroKnob = {1, 20, 28, 40, 10};
 const AccelKnob kDegreeKnob = {1, 30, 38, 60, 10};
 
@@ -149,4 +154,10 @@ double VerticalSpeedFpm(double token65) {
 double RadioAltimeterNeedle(double radioAltMetres, double electrical) {
   if (electrical == 0.0) return 0.0;
   return Clamp(radioAltMetres * kFeetPerMetreRa, 25.0, 2500.0);
+}
+
+double CompassCardHeading(double degrees) {
+  if (!std::isfinite(degrees)) return 0.0;
+  const double d = std::fmod(degrees, 360.0);
+  return d < 0.0 ? d + 360.0 : d;
 }

@@ -21,6 +21,13 @@ constexpr int kStandbyBaroStart = 2992;
 void StandbyBaroDown(StandbyAltimeter* s);  // while above 28.00
 void StandbyBaroUp(StandbyAltimeter* s);    // while below 32.01
 double StandbyAltitude(const StandbyAltimeter& s, double altitudeFeet);
+// Its three pointers on the one 0-1000 dial: hundreds (one turn per 1000 ft), thousands (per
+// 10000 ft) and ten-thousands (per 100000 ft). Each is brought into its turn, so the thousands
+// pointer keeps turning above 10000 ft instead of resting at the dial's end.
+struct StandbyPointers {
+  double hundreds, thousands, tenThousands;
+};
+StandbyPointers StandbyAltimeterPointers(double standbyAltitude);
 
 // An accelerating knob (ALT baro, ADF card, VOR course): its step grows while held.
 struct AccelKnob {
@@ -72,3 +79,5 @@ double AirspeedNeedle(double knots);
 double TrueAirspeed(double knots, double altitudeFeet);
 double VerticalSpeedFpm(double token65);
 double RadioAltimeterNeedle(double radioAltMetres, double electrical);
+// The compass card's heading in [0, 360); a non-finite token reads 0.
+double CompassCardHeading(double degrees);

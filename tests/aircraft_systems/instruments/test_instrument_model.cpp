@@ -45,6 +45,25 @@ TEST(StandbyAltimeter, PressureStepsAreExactAtBothLimits) {
   EXPECT_EQ(StandbyAltitude(s, 5000.0), 5000.0);
 }
 
+// Each pointer within its own turn of the dial: above 10000 ft the thousands pointer turns on.
+TEST(StandbyAltimeter, PointersStayWithinTheirTurn) {
+  struct Case {
+    double feet, hundreds, thousands, tenThousands;
+  } cases[] = {
+      {6090.0, 90.0, 609.0, 60.9},
+      {14000.0, 1000.0, 400.0, 140.0},
+      {25250.0, 250.0, 525.0, 252.5},
+      {-200.0, -200.0, -20.0, -2.0},  // below the dial's zero: the host rests them there
+      {NAN, 0.0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    const StandbyPointers p = StandbyAltimeterPointers(c.feet);
+    EXPECT_NEAR(p.hundreds, c.hundreds, 1e-9) << c.feet;
+    EXPECT_NEAR(p.thousands, c.thousands, 1e-9) << c.feet;
+    EXPECT_NEAR(p.tenThousands, c.tenThousands, 1e-9) << c.feet;
+  }
+}
+
 TEST(AccelKnob, BaroKnobHeld45RepeatsEndsAtATenthAndReleaseResets) {
   KnobMotion m{kBaroKnob.start, 0, 0};
   for (int i = 0; i < 45; ++i) KnobStepped(kBaroKnob, &m, -1);
@@ -115,4 +134,7 @@ TEST(Needles, ClampToTheirDials) {
   EXPECT_EQ(RadioAltimeterNeedle(1.0, 1.0), 25.0);
   EXPECT_EQ(RadioAltimeterNeedle(100.0, 0.0), 0.0);
   EXPECT_NEAR(TrueAirspeed(100.0, 5000.0), 110.0, 1e-9);
+  EXPECT_EQ(CompassCardHeading(370.0), 10.0);
+  EXPECT_EQ(CompassCardHeading(-90.0), 270.0);
+  EXPECT_EQ(CompassCardHeading(NAN), 0.0);
 }
