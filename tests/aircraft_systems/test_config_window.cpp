@@ -16,9 +16,7 @@ struct Fixture {
   ModelOptions options{&vc, &glass, &cabin, &rpod, &noShow, &cold};
   ConfigWindowState s{};
   PreflightItems items{};
-  RowResult Click(int row, double rpm = 0.0) {
-    return ConfigRowClick(row, s, options, items, rpm);
-  }
+  RowResult Click(int row, double rpm = 0.0) { return ConfigRowClick(row, s, options, items, rpm); }
 };
 
 }  // namespace
@@ -62,10 +60,14 @@ TEST(ConfigWindow, RowsActOnTheirPageOnly) {
 TEST(ConfigWindow, ApplyAndDefaultsOnlyOnTheFirstTwoPages) {
   Fixture f;
   f.s.gnsQuality = 0.0;
-  f.s.configPage = 2.0;
-  EXPECT_FALSE(f.Click(24).apply);
-  f.Click(25);
-  EXPECT_EQ(f.s.gnsQuality, 0.0);
+  for (double page : {2.0, 3.0}) {
+    f.s.configPage = page;
+    EXPECT_FALSE(f.Click(24).apply) << page;
+    f.Click(25);
+    EXPECT_EQ(f.s.gnsQuality, 0.0) << page;
+  }
+  f.s.configPage = 0.0;
+  EXPECT_TRUE(f.Click(24).apply);
   f.s.configPage = 1.0;
   EXPECT_TRUE(f.Click(24).apply);
   f.Click(25);
