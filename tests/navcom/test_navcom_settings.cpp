@@ -88,6 +88,32 @@ TEST_F(NavcomSettingsTest, Gns530KeysFromTheAircraftsFile) {
   EXPECT_TRUE(r.aircraftFolderFound);
 }
 
+// The aircraft's configuration window writes these keys with WritePrivateProfileString: GnsBase
+// as "%2.0f" (" 0", " 1", "-1"), "autoAPR" in its own case, "On"/"Off". The unit reads them all.
+TEST_F(NavcomSettingsTest, Gns530ReadsTheKeysAsTheConfigurationWindowWritesThem) {
+  const struct {
+    const char* gnsBase;
+    int expected;
+  } bases[] = {{" 0", 0}, {" 1", 1}, {"-1", -1}};
+  for (const auto& b : bases) {
+    sim.Write(std::string(navtest::kModuleAircraftPath) + "QVXGNS530.INI", "");
+    const std::string file = Path(std::string(navtest::kModuleAircraftPath) + "QVXGNS530.INI");
+    const char* const keys[][2] = {{"GnsBase", b.gnsBase},   {"Quality", "Med"},
+                                   {"GpssMode", "NAV"},      {"autoAPR", "On"},
+                                   {"AutoGpsSwitch", "Off"}, {"Efis", "Off"}};
+    for (const auto& k : keys)
+      ASSERT_TRUE(WritePrivateProfileStringA("settings", k[0], k[1], file.c_str()));
+    Gns530Settings r;
+    LoadNavcomGaugeSettings("settings", &r, kGns530IniFile, kNavcomTypeGns530);
+    EXPECT_EQ(b.expected, r.GnsBase) << "\"" << b.gnsBase << "\"";
+    EXPECT_EQ(1, r.Quality);
+    EXPECT_EQ(1, r.GpssMode);
+    EXPECT_EQ(1, r.AutoAPR);
+    EXPECT_EQ(0, r.AutoGpsSwitch);
+    EXPECT_EQ(0, r.Efis);
+  }
+}
+
 TEST_F(NavcomSettingsTest, UnrecognisedValuesKeepTheDefaults) {
   const Gns530Settings r = ReadGns(navtest::kModuleAircraftPath,
                                    "Quality=Medium\r\nBoost=maybe\r\nGpssMode=GPS\r\n"
