@@ -103,7 +103,8 @@ LRESULT CompoundEditor::OnPartGainFocus(WPARAM, LPARAM) {
 
 LRESULT CompoundEditor::OnPartLooseFocus(WPARAM newFocus, LPARAM) {
   // The part lost the focus to a window outside this editor: the list window decides.
-  if (HoldsFocusOut()) return 0;
+  CWnd* to = reinterpret_cast<CWnd*>(newFocus);
+  if (HoldsFocusOut(to ? to->m_hWnd : nullptr)) return 0;
   if (CWnd* list = ListWnd()) list->SendMessage(WM_KVLINPLACE_LOOSEFOCUS, newFocus);
   return 0;
 }

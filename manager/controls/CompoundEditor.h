@@ -33,8 +33,8 @@ class CompoundEditor : public CWnd {
   void RefreshEditBox(bool selectAll);
   // Every command routed to the edit box first (not only the Edit commands).
   void RouteAllCommands() { routeAllCommands_ = true; }
-  // While true, the parts' focus-out messages are not passed on.
-  virtual bool HoldsFocusOut() const { return false; }
+  // True when a part's focus-out message to newFocus is not passed on.
+  virtual bool HoldsFocusOut(HWND newFocus) { return false; }
   // A change the edit box committed; base: passed on to the list window.
   virtual void OnPartChanged();
 

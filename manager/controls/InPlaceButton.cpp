@@ -135,7 +135,7 @@ void InPlaceButton::Click() {
   if (list) list->SetFocus();
 }
 
-bool InPlaceButton::HoldsFocusOut() const {
+bool InPlaceButton::EditorBusy() const {
   KVLPropertyItem* item = row_.GetItem();
   return item && item->IsEditorBusy();
 }
@@ -184,7 +184,7 @@ void InPlaceButton::OnSetFocus(CWnd* oldWnd) {
 void InPlaceButton::OnKillFocus(CWnd* newWnd) {
   Default();
   Invalidate();
-  if (!HoldsFocusOut()) SendLooseFocus(ListWnd(), newWnd);
+  if (!EditorBusy()) SendLooseFocus(ListWnd(), newWnd);
 }
 
 void InPlaceButton::OnWindowPosChanged(WINDOWPOS* pos) {

@@ -18,7 +18,7 @@ class InPlaceButton : public CompoundEditor {
  protected:
   // What a click does; true when the value changed. Base: ask the owner.
   virtual bool RunAction();
-  bool HoldsFocusOut() const override;
+  bool HoldsFocusOut(HWND) override { return EditorBusy(); }
 
   afx_msg int OnCreate(LPCREATESTRUCTA cs);
   afx_msg void OnPaint();
@@ -34,6 +34,7 @@ class InPlaceButton : public CompoundEditor {
 
  private:
   void Click();
+  bool EditorBusy() const;
   bool EditBoxShown() const { return edit_.m_hWnd && edit_.IsWindowVisible(); }
 
   bool pressed_ = false;

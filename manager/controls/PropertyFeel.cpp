@@ -5,6 +5,7 @@
 #include "PropertiesCtrl.h"
 #include "PropertyListWnd.h"
 #include "RegisteredMessages.h"
+#include "ListFeel.h"
 #include "WindowFeels.h"
 
 const char* const FeelKindNames[17] = {
@@ -14,6 +15,12 @@ const char* const FeelKindNames[17] = {
 
 PropertyFeel* CreateFeelOfKind(int index) {
   switch (index + 1) {
+    case 1:
+      return new ListFeel(false, false);  // "list"
+    case 2:
+      return new ListFeel(true, false);  // "editlist"
+    case 3:
+      return new ListFeel(false, true);  // "customlist"
     case 4:
       return new EditFeel(false);  // "edit"
     case 5:
@@ -30,10 +37,18 @@ PropertyFeel* CreateFeelOfKind(int index) {
       return new ButtonFeel(true, true);  // "editpopup"
     case 11:
       return new FontButtonFeel;  // "fontbutton"
+    case 12:
+      return new DateTimeFeel;  // "datetime"
+    case 13:
+      return new HotKeyFeel;  // "hotkey"
     case 14:
       return new CheckBoxFeel;  // "checkbox"
     case 15:
       return new RadioButtonFeel;  // "radiobutton"
+    case 16:
+      return new SliderFeel(false);  // "slider"
+    case 17:
+      return new SliderFeel(true);  // "slideredit"
     default:
       return new PropertyFeel;
   }

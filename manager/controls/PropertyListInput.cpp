@@ -9,6 +9,16 @@
 
 namespace {
 bool KeyDown(int vk) { return (::GetKeyState(vk) & 0x8000) != 0; }
+
+// A left-button press for the window under the cursor. While the user still holds the button
+// its own release ends the click (so a drag can go on in the editor); when the release has
+// already happened, the press is followed by a release of its own, so the button is never left
+// down for the next control.
+void InjectEditorClick() {
+  const bool stillHeld = (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
+  ::mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  if (!stillHeld) ::mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
 }  // namespace
 
 // ---- scrolling -------------------------------------------------------------------------------
@@ -148,7 +158,7 @@ void PropertyListWnd::OnLButtonDown(UINT flags, CPoint p) {
           CPoint screen = p;
           ClientToScreen(&screen);
           // The editor just placed under the cursor gets the click that selected its row.
-          if (er.PtInRect(screen)) ::mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+          if (er.PtInRect(screen)) InjectEditorClick();
         }
         if (item->IsEnabled()) item->OnClick(&it, &p, &row);
       }
@@ -189,8 +199,11 @@ void PropertyListWnd::OnLButtonDblClk(UINT flags, CPoint p) {
         Expand(it, !item->IsExpanded());
       } else if (hit != HitExpandGlyph && item->IsEnabled() &&
                  !item->IsKindOf(RUNTIME_CLASS(KVLCategoryItem))) {
-        // The editor under the cursor takes the double click as Enter.
+        // The editor under the cursor takes the double click as Enter: a whole key stroke, so
+        // Enter is not left down for the next control (and the next real Enter is not taken
+        // for a repeat).
         ::keybd_event(VK_RETURN, 0, 0, 0);
+        ::keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
       }
     }
   }

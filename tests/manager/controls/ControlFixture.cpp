@@ -39,12 +39,12 @@ void ControlTest::TearDown() {
   AfxDeleteTempMaps();
 }
 
-simhost::Raster CaptureClient(CWnd* wnd) {
-  CRect client;
-  wnd->GetClientRect(&client);
-  simhost::Raster out(client.Width(), client.Height());
-  HDC screen = ::GetDC(wnd->m_hWnd);
-  HDC mem = ::CreateCompatibleDC(screen);
+namespace {
+
+// The pixels of dc from (x, y), w by h.
+simhost::Raster CaptureDC(HDC dc, int x, int y, int w, int h) {
+  simhost::Raster out(w, h);
+  HDC mem = ::CreateCompatibleDC(dc);
   BITMAPINFO bi = {};
   bi.bmiHeader.biSize = sizeof bi.bmiHeader;
   bi.bmiHeader.biWidth = out.w;
@@ -54,13 +54,30 @@ simhost::Raster CaptureClient(CWnd* wnd) {
   void* bits = nullptr;
   HBITMAP dib = ::CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = ::SelectObject(mem, dib);
-  ::BitBlt(mem, 0, 0, out.w, out.h, screen, 0, 0, SRCCOPY);
+  ::BitBlt(mem, 0, 0, out.w, out.h, dc, x, y, SRCCOPY);
   ::GdiFlush();
   const uint32_t* px = static_cast<const uint32_t*>(bits);
   for (size_t i = 0; i < out.px.size(); ++i) out.px[i] = px[i] & 0xFFFFFF;
   ::SelectObject(mem, old);
   ::DeleteObject(dib);
   ::DeleteDC(mem);
-  ::ReleaseDC(wnd->m_hWnd, screen);
+  return out;
+}
+
+}  // namespace
+
+simhost::Raster CaptureClient(CWnd* wnd) {
+  CRect client;
+  wnd->GetClientRect(&client);
+  HDC dc = ::GetDC(wnd->m_hWnd);
+  simhost::Raster out = CaptureDC(dc, 0, 0, client.Width(), client.Height());
+  ::ReleaseDC(wnd->m_hWnd, dc);
+  return out;
+}
+
+simhost::Raster ControlTest::CaptureScreen(const RECT& r) {
+  HDC dc = ::GetDC(nullptr);
+  simhost::Raster out = CaptureDC(dc, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  ::ReleaseDC(nullptr, dc);
   return out;
 }

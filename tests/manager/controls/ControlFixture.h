@@ -79,6 +79,8 @@ class ControlTest : public ::testing::Test {
   CRect Row(const ItemIterator& it) { return List()->GetItemRect(it); }
   // The client area of a window as painted now.
   simhost::Raster Capture(CWnd* wnd) { return CaptureClient(wnd); }
+  // What the screen shows in r (floating windows included).
+  static simhost::Raster CaptureScreen(const RECT& r);
   void Repaint() {
     ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }

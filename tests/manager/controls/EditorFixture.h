@@ -6,6 +6,53 @@
 #include "PropertyListWnd.h"
 #include "RegisteredMessages.h"
 
+#include <initializer_list>
+#include <vector>
+
+// Real input, as the system's devices give it: hooks and key states see it, unlike posted
+// messages.
+
+// A click of the real mouse at a screen point.
+inline void RealClick(POINT screen) {
+  const int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
+  INPUT in[3] = {};
+  for (INPUT& i : in) {
+    i.type = INPUT_MOUSE;
+    i.mi.dx = screen.x * 65535 / (w - 1);
+    i.mi.dy = screen.y * 65535 / (h - 1);
+  }
+  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+  in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+  ::SendInput(3, in, sizeof(INPUT));
+  for (int i = 0; i < 5; ++i) PumpMessages();
+}
+
+inline bool KeyIsDown(int vk) { return (::GetAsyncKeyState(vk) & 0x8000) != 0; }
+
+// Keys pressed on the real keyboard one after the other, then released in reverse order.
+inline void RealKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> in;
+  for (WORD k : keys) {
+    INPUT i = {};
+    i.type = INPUT_KEYBOARD;
+    i.ki.wVk = k;
+    i.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(k, 0));
+    in.push_back(i);
+  }
+  for (auto k = keys.end(); k != keys.begin();) {
+    --k;
+    INPUT i = {};
+    i.type = INPUT_KEYBOARD;
+    i.ki.wVk = *k;
+    i.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(*k, 0));
+    i.ki.dwFlags = KEYEVENTF_KEYUP;
+    in.push_back(i);
+  }
+  ::SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+  for (int i = 0; i < 3; ++i) PumpMessages();
+}
+
 class EditorFixture : public ControlTest {
  protected:
   void SetUp() override {

@@ -100,3 +100,40 @@ TEST_F(InPlaceEditTest, ThePasswordKindHidesItsTextAndTabGoesOnThroughTheList) {
 }
 
 }  // namespace
+
+// The list passes the click that selected a row on to the editor placed under the cursor, and
+// a double click on to it as Enter; neither may leave a button or key down for what follows.
+TEST_F(InPlaceEditTest, KeysTheListPassesOnLeaveNothingHeldDown) {
+  List()->SetFocus();
+  PumpMessages();
+  CRect cell = List()->GetValueRect(Row(name));
+  List()->ClientToScreen(&cell);
+  RealClick(CPoint(cell.right - 10, cell.CenterPoint().y));  // a quick click on the value
+  CWnd* edit = Editor();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(KeyIsDown(VK_LBUTTON));
+  EXPECT_EQ(::GetFocus(), edit->m_hWnd);  // the click reached the box
+  RealKeys({'X'});
+  EXPECT_NE(Text(edit).Find('x'), -1);
+  RealKeys({VK_RETURN});
+  EXPECT_STREQ(text, Text(edit));
+  EXPECT_EQ(::GetFocus(), List()->m_hWnd);
+
+  CRect nameColumn = Row(number);
+  CPoint onName(nameColumn.left + 30, nameColumn.CenterPoint().y);
+  List()->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onName.x, onName.y));
+  List()->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(onName.x, onName.y));
+  List()->PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onName.x, onName.y));
+  List()->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(onName.x, onName.y));
+  for (int i = 0; i < 3; ++i) PumpMessages();
+  EXPECT_FALSE(KeyIsDown(VK_RETURN));
+  EXPECT_GE(::GetKeyState(VK_RETURN), 0);
+  edit = Editor();
+  ASSERT_NE(edit, nullptr);
+  edit->SetFocus();
+  PumpMessages();
+  RealKeys({'5'});
+  RealKeys({VK_RETURN});
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(::GetFocus(), List()->m_hWnd);
+}
