@@ -7,6 +7,7 @@
 
 BEGIN_MESSAGE_MAP(CompoundEditor, CWnd)
 ON_WM_ERASEBKGND()
+ON_WM_PAINT()
 ON_WM_GETDLGCODE()
 ON_MESSAGE(WM_SETFONT, OnSetFontMessage)
 ON_MESSAGE(WM_GETFONT, OnGetFontMessage)
@@ -37,6 +38,15 @@ int FontHeight(CWnd* wnd, HFONT font) {
   if (old) dc->SelectObject(old);
   wnd->ReleaseDC(dc);
   return tm.tmHeight;
+}
+
+void CompoundEditor::OnPaint() {
+  PAINTSTRUCT ps;
+  CDC* dc = CDC::FromHandle(::BeginPaint(m_hWnd, &ps));
+  CRect client;
+  GetClientRect(&client);
+  FillRowBackground(dc, row_, client);
+  ::EndPaint(m_hWnd, &ps);
 }
 
 void CompoundEditor::SetItem(const ItemIterator& row) {

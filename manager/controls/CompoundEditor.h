@@ -39,6 +39,7 @@ class CompoundEditor : public CWnd {
   virtual void OnPartChanged();
 
   afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }  // the editor paints its whole client area
+  afx_msg void OnPaint();  // the look's background (the parts cover the rest)
   afx_msg UINT OnGetDlgCode() { return DLGC_WANTALLKEYS; }
   afx_msg LRESULT OnSetFontMessage(WPARAM font, LPARAM redraw);
   afx_msg LRESULT OnGetFontMessage(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(font_); }

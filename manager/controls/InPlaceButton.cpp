@@ -12,21 +12,16 @@
 
 namespace {
 const int kPopupWidth = 16;  // the drop-down arrow's width, pixels
-bool Held(int vk) { return ::GetKeyState(vk) < 0; }
 }  // namespace
 
-BEGIN_MESSAGE_MAP(InPlaceButton, CompoundEditor)
+BEGIN_MESSAGE_MAP(InPlaceButton, ActionEditor)
 ON_WM_CREATE()
 ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
 AFX_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDown)  // a quick second click is a click
 ON_WM_LBUTTONUP()
-ON_WM_CAPTURECHANGED()
-ON_WM_KEYDOWN()
-ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_WINDOWPOSCHANGED()
-ON_REGISTERED_MESSAGE(WM_KVL_WANTFOCUS, OnWantFocus)
 END_MESSAGE_MAP()
 
 CRect InPlaceButton::ButtonArea() const {
@@ -107,13 +102,6 @@ void InPlaceButton::OnLButtonUp(UINT, CPoint p) {
   if (ButtonArea().PtInRect(p)) Click();
 }
 
-void InPlaceButton::OnCaptureChanged(CWnd*) {
-  KVLPropertyItem* item = row_.GetItem();
-  if (item && item->IsEditorBusy()) return;
-  if (pressed_) Invalidate();
-  pressed_ = false;
-}
-
 bool InPlaceButton::RunAction() {
   CWnd* list = ListWnd();
   return list && list->SendMessage(WM_PROPERTYBUTTON_CLICKED, reinterpret_cast<WPARAM>(&row_)) != 0;
@@ -135,52 +123,6 @@ void InPlaceButton::Click() {
   if (list) list->SetFocus();
 }
 
-bool InPlaceButton::EditorBusy() const {
-  KVLPropertyItem* item = row_.GetItem();
-  return item && item->IsEditorBusy();
-}
-
-void InPlaceButton::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  const bool afterTab = lastWantFocusKey_ == VK_TAB;
-  lastWantFocusKey_ = 0;
-  CWnd* list = ListWnd();
-  switch (key) {
-    case VK_TAB:
-      if (withEdit_ && Held(VK_SHIFT))
-        FocusEditBox();
-      else if (list)
-        list->PostMessage(WM_NEXTDLGCTL, withEdit_ ? 0 : TabDirection(), 0);
-      break;
-    case VK_RETURN:
-    case VK_SPACE:
-      if (afterTab && withEdit_)
-        FocusEditBox();  // tabbed in: the keys belong to the edit box
-      else
-        Click();
-      break;
-    case VK_ESCAPE:
-      if (list) list->SetFocus();
-      break;
-    default:
-      if (afterTab && withEdit_)
-        FocusEditBox();
-      else
-        Default();
-      break;
-  }
-}
-
-void InPlaceButton::OnSetFocus(CWnd* oldWnd) {
-  Default();
-  Invalidate();
-  if (oldWnd && edit_.m_hWnd && oldWnd->m_hWnd == edit_.m_hWnd && !Held(VK_TAB)) {
-    // Enter or Escape in the edit box handed the focus here: on to the list.
-    if (CWnd* list = ListWnd()) list->SetFocus();
-    return;
-  }
-  PostGainFocus(ListWnd(), this, oldWnd);
-}
-
 void InPlaceButton::OnKillFocus(CWnd* newWnd) {
   Default();
   Invalidate();
@@ -199,14 +141,6 @@ void InPlaceButton::OnWindowPosChanged(WINDOWPOS* pos) {
     ReleaseDC(dc);
   }
   PlaceEditBox(text.left - TextMargin, ButtonArea().left, client.Height());
-}
-
-LRESULT InPlaceButton::OnWantFocus(WPARAM key, LPARAM lParam) {
-  lastWantFocusKey_ = static_cast<int>(key);
-  if (!withEdit_) return key == VK_TAB ? 0 : -1;
-  if (Held(VK_CONTROL) || Held(VK_SHIFT)) return -1;
-  if (lParam && key != VK_RETURN && key != VK_TAB) PostMessage(WM_KEYDOWN, key, 0);
-  return 0;
 }
 
 bool InPlaceFontButton::RunAction() {

@@ -4,43 +4,34 @@
 // a non-zero answer means it changed the value.
 #pragma once
 
-#include "CompoundEditor.h"
+#include "ActionEditor.h"
 
-class InPlaceButton : public CompoundEditor {
+class InPlaceButton : public ActionEditor {
  public:
-  InPlaceButton(bool withEdit, bool popup)
-      : CompoundEditor(0), withEdit_(withEdit), popup_(popup) {}
+  InPlaceButton(bool withEdit, bool popup) : ActionEditor(0, withEdit), popup_(popup) {}
 
   // The part of the client area that is the button.
   CRect ButtonArea() const;
-  bool IsPressed() const { return pressed_; }
 
  protected:
   // What a click does; true when the value changed. Base: ask the owner.
   virtual bool RunAction();
   bool HoldsFocusOut(HWND) override { return EditorBusy(); }
+  void Act() override { Click(); }
 
   afx_msg int OnCreate(LPCREATESTRUCTA cs);
   afx_msg void OnPaint();
   afx_msg void OnLButtonDown(UINT flags, CPoint p);
   afx_msg void OnLButtonUp(UINT flags, CPoint p);
-  afx_msg void OnCaptureChanged(CWnd* wnd);
-  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
-  afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg void OnKillFocus(CWnd* newWnd);
   afx_msg void OnWindowPosChanged(WINDOWPOS* pos);
-  afx_msg LRESULT OnWantFocus(WPARAM key, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
   void Click();
-  bool EditorBusy() const;
   bool EditBoxShown() const { return edit_.m_hWnd && edit_.IsWindowVisible(); }
 
-  bool pressed_ = false;
-  bool withEdit_;
   bool popup_;
-  int lastWantFocusKey_ = 0;
 };
 
 // The "fontbutton" kind: the button opens the font dialog on the row's font value.

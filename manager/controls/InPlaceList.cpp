@@ -23,7 +23,6 @@ std::set<const void*>& LiveListBoxes() {
   return live;
 }
 
-bool Held(int vk) { return ::GetKeyState(vk) < 0; }
 bool AltHeld(LPARAM lParam) { return (lParam & (1 << 29)) != 0; }
 
 }  // namespace
@@ -132,7 +131,7 @@ void InPlaceList::OnHookedMouse(UINT message, const MOUSEHOOKSTRUCT* info) {
 
 // ---- the editor ------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(InPlaceList, CompoundEditor)
+BEGIN_MESSAGE_MAP(InPlaceList, ActionEditor)
 ON_WM_CREATE()
 ON_MESSAGE(WM_SETFONT, OnSetFontMessage)
 ON_WM_SIZE()
@@ -140,19 +139,14 @@ ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
 AFX_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDown)  // a quick second click is a click
 ON_WM_LBUTTONUP()
-ON_WM_CAPTURECHANGED()
-ON_WM_KEYDOWN()
 ON_WM_SYSKEYDOWN()
 ON_WM_SHOWWINDOW()
-ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
-ON_REGISTERED_MESSAGE(WM_KVL_WANTFOCUS, OnWantFocus)
 ON_REGISTERED_MESSAGE(WM_KVLFEEL_LIST_SETHEIGHT, OnSetHeight)
 ON_REGISTERED_MESSAGE(WM_KVL_NOTIFYPARENT_ARROWKEY, OnArrowKey)
 END_MESSAGE_MAP()
 
-InPlaceList::InPlaceList(bool editable, bool custom)
-    : CompoundEditor(-1), editable_(editable), custom_(custom) {
+InPlaceList::InPlaceList(bool editable, bool custom) : ActionEditor(-1, editable), custom_(custom) {
   RouteAllCommands();
 }
 
@@ -176,11 +170,6 @@ InPlaceListBox* InPlaceList::Box() const {
 
 bool InPlaceList::IsMine(HWND h) const { return h && (h == m_hWnd || ::IsChild(m_hWnd, h)); }
 
-bool InPlaceList::IsBusy() const {
-  KVLPropertyItem* item = row_.GetItem();
-  return item && item->IsEditorBusy();
-}
-
 CRect InPlaceList::ArrowArea() const {
   CRect client;
   GetClientRect(&client);
@@ -194,7 +183,7 @@ int InPlaceList::OnCreate(LPCREATESTRUCTA cs) {
     listBox_ = new InPlaceListBox;
     PrepareListBox(listBox_);
   }
-  if (editable_) CreateEditBox(1);
+  if (withEdit_) CreateEditBox(1);
   return 0;
 }
 
@@ -379,7 +368,7 @@ BOOL InPlaceList::PreTranslateMessage(MSG* msg) {
 }
 
 void InPlaceList::OnSize(UINT, int cx, int cy) {
-  if (editable_ && cx != 0 && cy != 0) PlaceEditBox(0, cx - kEditArrowRoom, cy);
+  if (withEdit_ && cx != 0 && cy != 0) PlaceEditBox(0, cx - kEditArrowRoom, cy);
 }
 
 void InPlaceList::OnPaint() {
@@ -436,45 +425,6 @@ void InPlaceList::OnLButtonUp(UINT, CPoint p) {
   }
 }
 
-void InPlaceList::OnCaptureChanged(CWnd*) {
-  if (IsBusy()) return;
-  if (pressed_) {
-    CRect arrow = ArrowArea();
-    InvalidateRect(&arrow);
-  }
-  pressed_ = false;
-}
-
-void InPlaceList::OnKeyDown(UINT key, UINT, UINT) {
-  const bool afterTab = lastWantFocusKey_ == VK_TAB;
-  lastWantFocusKey_ = 0;
-  CWnd* list = ListWnd();
-  switch (key) {
-    case VK_TAB:
-      if (editable_ && Held(VK_SHIFT))
-        FocusEditBox();
-      else if (list)
-        list->PostMessage(WM_NEXTDLGCTL, editable_ ? 0 : TabDirection(), 0);
-      break;
-    case VK_RETURN:
-    case VK_SPACE:
-      if (afterTab && editable_)
-        FocusEditBox();  // tabbed in: the keys belong to the edit box
-      else
-        DropDown();
-      break;
-    case VK_ESCAPE:
-      if (list) list->SetFocus();
-      break;
-    default:
-      if (afterTab && editable_)
-        FocusEditBox();
-      else
-        Default();
-      break;
-  }
-}
-
 void InPlaceList::OnSysKeyDown(UINT key, UINT, UINT flags) {
   if (key == VK_DOWN && (flags & KF_ALTDOWN))
     DropDown();
@@ -485,17 +435,6 @@ void InPlaceList::OnSysKeyDown(UINT key, UINT, UINT flags) {
 void InPlaceList::OnShowWindow(BOOL show, UINT) {
   Default();
   if (!show) CloseUp(false);
-}
-
-void InPlaceList::OnSetFocus(CWnd* oldWnd) {
-  Default();
-  Invalidate();
-  if (oldWnd && edit_.m_hWnd && oldWnd->m_hWnd == edit_.m_hWnd && !Held(VK_TAB) && !IsOpen()) {
-    // Enter or Escape in the edit box handed the focus here: on to the list.
-    if (CWnd* list = ListWnd()) list->SetFocus();
-    return;
-  }
-  PostGainFocus(ListWnd(), this, oldWnd);
 }
 
 void InPlaceList::OnKillFocus(CWnd* newWnd) {
@@ -514,14 +453,6 @@ bool InPlaceList::HoldsFocusOut(HWND newFocus) {
     return false;
   CloseUp(false);
   return false;
-}
-
-LRESULT InPlaceList::OnWantFocus(WPARAM key, LPARAM lParam) {
-  lastWantFocusKey_ = static_cast<int>(key);
-  if (!editable_) return key == VK_TAB ? 0 : -1;
-  if (Held(VK_CONTROL) || Held(VK_SHIFT)) return -1;
-  if (lParam && key != VK_RETURN && key != VK_TAB) PostMessage(WM_KEYDOWN, key, 0);
-  return 0;
 }
 
 LRESULT InPlaceList::OnSetHeight(WPARAM rows, LPARAM) {

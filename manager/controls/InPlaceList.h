@@ -5,7 +5,7 @@
 // colour requests still go to the editor, which hands them back to the list box.
 #pragma once
 
-#include "CompoundEditor.h"
+#include "ActionEditor.h"
 #include "afxctrls.h"
 
 class InPlaceListBox : public CListBox {
@@ -37,7 +37,7 @@ class InPlaceListBox : public CListBox {
   int colourRequests_ = 0;
 };
 
-class InPlaceList : public CompoundEditor {
+class InPlaceList : public ActionEditor {
  public:
   InPlaceList(bool editable, bool custom);
   ~InPlaceList() override;
@@ -56,6 +56,8 @@ class InPlaceList : public CompoundEditor {
 
  protected:
   bool HoldsFocusOut(HWND newFocus) override;
+  void Act() override { DropDown(); }
+  bool KeepsFocusFromEditBox() const override { return IsOpen(); }
 
   afx_msg int OnCreate(LPCREATESTRUCTA cs);
   afx_msg LRESULT OnSetFontMessage(WPARAM font, LPARAM redraw);
@@ -63,13 +65,9 @@ class InPlaceList : public CompoundEditor {
   afx_msg void OnPaint();
   afx_msg void OnLButtonDown(UINT flags, CPoint p);
   afx_msg void OnLButtonUp(UINT flags, CPoint p);
-  afx_msg void OnCaptureChanged(CWnd* wnd);
-  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
   afx_msg void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
   afx_msg void OnShowWindow(BOOL show, UINT status);
-  afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg void OnKillFocus(CWnd* newWnd);
-  afx_msg LRESULT OnWantFocus(WPARAM key, LPARAM lParam);
   afx_msg LRESULT OnSetHeight(WPARAM rows, LPARAM);
   afx_msg LRESULT OnArrowKey(WPARAM key, LPARAM);
   DECLARE_MESSAGE_MAP()
@@ -81,12 +79,8 @@ class InPlaceList : public CompoundEditor {
   void PrepareListBox(InPlaceListBox* box);
   InPlaceListBox* Box() const;  // the list box, while it exists
   bool IsMine(HWND h) const;    // the editor or one of its parts
-  bool IsBusy() const;
 
-  bool editable_;
   bool custom_;
-  int visibleRows_ = -1;  // -1: all options
-  int lastWantFocusKey_ = 0;
-  bool pressed_ = false;
+  int visibleRows_ = -1;               // -1: all options
   InPlaceListBox* listBox_ = nullptr;  // owned unless custom_
 };

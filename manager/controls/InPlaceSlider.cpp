@@ -58,7 +58,6 @@ void InPlaceSliderBar::OnKillFocus(CWnd* newWnd) {
 BEGIN_MESSAGE_MAP(InPlaceSlider, CompoundEditor)
 ON_WM_CREATE()
 ON_WM_SIZE()
-ON_WM_PAINT()
 ON_WM_HSCROLL()
 ON_WM_KEYDOWN()
 ON_WM_SETFOCUS()
@@ -128,15 +127,6 @@ void InPlaceSlider::Layout() {
   } else {
     bar_.ShowWindow(SW_HIDE);
   }
-}
-
-void InPlaceSlider::OnPaint() {
-  PAINTSTRUCT ps;
-  CDC* dc = CDC::FromHandle(::BeginPaint(m_hWnd, &ps));
-  CRect client;
-  GetClientRect(&client);
-  FillRowBackground(dc, row_, client);
-  ::EndPaint(m_hWnd, &ps);
 }
 
 void InPlaceSlider::OnHScroll(UINT code, UINT, CScrollBar*) {

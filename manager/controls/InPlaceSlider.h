@@ -41,7 +41,6 @@ class InPlaceSlider : public CompoundEditor {
 
   afx_msg int OnCreate(LPCREATESTRUCTA cs);
   afx_msg void OnSize(UINT type, int cx, int cy);
-  afx_msg void OnPaint();
   afx_msg void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
   afx_msg void OnSetFocus(CWnd* oldWnd);

@@ -9,7 +9,6 @@ const int kSpinWidth = 16;  // the up-down control's width, pixels
 BEGIN_MESSAGE_MAP(InPlaceSpinEdit, CompoundEditor)
 ON_WM_CREATE()
 ON_WM_SIZE()
-ON_WM_PAINT()
 ON_WM_KEYDOWN()
 ON_WM_SETFOCUS()
 ON_MESSAGE(WM_NEXTDLGCTL, OnNextDlgCtl)
@@ -30,15 +29,6 @@ void InPlaceSpinEdit::OnSize(UINT, int cx, int cy) {
   if (cx == 0 || cy == 0) return;
   spin_.MoveWindow(cx - kSpinWidth, 0, kSpinWidth, cy);
   PlaceEditBox(0, cx - kSpinWidth, cy);
-}
-
-void InPlaceSpinEdit::OnPaint() {
-  PAINTSTRUCT ps;
-  CDC* dc = CDC::FromHandle(::BeginPaint(m_hWnd, &ps));
-  CRect client;
-  GetClientRect(&client);
-  FillRowBackground(dc, row_, client);
-  ::EndPaint(m_hWnd, &ps);
 }
 
 void InPlaceSpinEdit::OnPartChanged() {

@@ -16,7 +16,6 @@ class InPlaceSpinEdit : public CompoundEditor {
 
   afx_msg int OnCreate(LPCREATESTRUCTA cs);
   afx_msg void OnSize(UINT type, int cx, int cy);
-  afx_msg void OnPaint();
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
   afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg LRESULT OnNextDlgCtl(WPARAM previous, LPARAM);
