@@ -4,14 +4,21 @@
 // every line that is not changed stays byte for byte as it was: comments, blank lines, other
 // sections, other keys, keys set to the value they already hold, and the file's line endings.
 // A value is written so that it reads back as it was given. Values are never cut to a buffer
-// size. Win32-free; the caller writes Text() to disk.
+// size. Sections are found through a hash table and keys through each section's list of key
+// hashes, both built once per load and kept up to date by every change. Win32-free; the caller
+// writes Text() to disk.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class IniDocument {
  public:
+  IniDocument() { Parse(std::string()); }
+
   // False when the file cannot be opened; the document is then empty.
   bool Load(const std::string& path);
 
@@ -47,22 +54,56 @@ class IniDocument {
   bool DeleteSection(const std::string& section);
 
  private:
+  // A line's text lies in buf_; edited and added lines append their text there, so loading and
+  // scanning never allocate per line.
   struct Line {
-    std::string text;  // without the line ending
-    std::string eol;   // "\r\n", "\n", "\r" or empty (last line without an ending)
+    size_t at = 0;
+    size_t len = 0;
+    uint8_t eol = 0;  // EolKind
   };
-  struct Range {
-    size_t header;  // index of the header line
-    size_t end;     // one past the last line of the section
+  // A key line of a section body: the hash of its key name and its place in the body.
+  struct KeyRef {
+    uint32_t hash;
+    uint32_t line;
+  };
+  // A header and the lines up to the next header. sections_[0] holds the lines before the first
+  // header and has no header of its own.
+  struct Section {
+    Line header;
+    size_t nameOffset = 0;  // the name (without blanks) within the header's text
+    size_t nameLen = 0;
+    uint32_t nameHash = 0;
+    std::vector<Line> body;
+    std::vector<KeyRef> keys;  // in line order, so the first match wins
   };
 
-  bool FindSection(const std::string& section, Range* range) const;
-  bool FindKey(const Range& range, const std::string& key, size_t* lineIndex,
-               std::string* value) const;
-  std::string LineEnding() const;
-  void AppendSection(const std::string& section, const std::vector<Line>& body);
+  void Parse(std::string&& text);
+  std::string_view View(const Line& line) const;
+  std::string_view SectionName(const Section& s) const;
+  void SetHeader(Section* s, const Line& header) const;
+  Line NewLine(const std::string& text, uint8_t eol);
+  void CompactIfWasteful();
+  uint8_t LineEnding() const;
+  const Line* LastLine() const;
+  Line* LastLine();
+
+  // The first section of that name, or 0 when there is none.
+  size_t FindSection(const std::string& section) const;
+  // The body index of the section's first line with that key, or -1.
+  ptrdiff_t FindKey(size_t section, const std::string& key) const;
+  // After the body of a section changed: splits it at lines that now read as headers and lists
+  // its keys again; the section table follows.
+  void Reindex(size_t section);
+  void IndexKeys(Section* s) const;
+  void IndexSections();
+  void AppendSection(const std::string& section, std::vector<Line> body);
 
   std::string mark_;  // a UTF-8 byte-order mark the file began with
   bool utf16_ = false;
-  std::vector<Line> lines_;
+  std::string buf_;
+  size_t written_ = 0;  // bytes appended to buf_ since it was last compacted
+  std::vector<Section> sections_;
+  // Open addressing on the name hash: section index, 0 for an empty slot; the first section of
+  // each name only.
+  std::vector<uint32_t> table_;
 };
