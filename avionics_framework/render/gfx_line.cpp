@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "det_math.h"
 #include "raster_state.h"
 
@@ -87,6 +91,52 @@ inline uint32_t RampAt(const Ramp& r, int32_t n, int32_t i) {
 
 // The stamp of steps known to lie wholly inside the image: no bounds checks, one row address
 // per step and the pixels across the line reached by a fixed stride.
+#ifdef __SSE2__
+// The three pixels of a step blended at once, each in its own 32-bit lane, with GfxBlend's
+// arithmetic to the bit: the spread pixel, (line - d) x a modulo 2^32 built from 16-bit
+// products, the shift, the mask and the fold back to RGB555. A pixel whose alpha is 0 keeps
+// its value (bit 15 included), as BlendPixel leaves it.
+template <bool kXMajor>
+void StampInside(const RasterState& s, uint32_t major, uint32_t minor, int32_t slope, int32_t n,
+                 int32_t first, int32_t end, const Ramp& ramp, const uint8_t* profile) {
+  uint8_t* const base = reinterpret_cast<uint8_t*>(s.target);
+  const size_t pitch = static_cast<size_t>(s.pitch);
+  const uint16_t(*const taps)[4] = s.stampTaps[profile == s.profileB ? 1 : 0];
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i spreadMask = _mm_set1_epi32(static_cast<int>(kSpreadMask));
+  const __m128i low16 = _mm_set1_epi32(0xFFFF);
+  const __m128i line = _mm_set1_epi32(static_cast<int>(s.lineColour));
+  for (int32_t i = first; i < end; ++i, minor += static_cast<uint32_t>(slope), ++major) {
+    const uint32_t cell = minor >> 20;  // inside: never negative
+    const uint32_t sub = (minor & 0xFFFFF) >> 15;
+    const uint32_t c = RampAt(ramp, n, i);
+    uint8_t* p = kXMajor ? base + cell * pitch + major * 2 : base + major * pitch + cell * 2;
+    uint16_t* p0 = reinterpret_cast<uint16_t*>(p);
+    uint16_t* p1 = reinterpret_cast<uint16_t*>(p + (kXMajor ? pitch : 2));
+    uint16_t* p2 = reinterpret_cast<uint16_t*>(p + (kXMajor ? 2 * pitch : 4));
+    __m128i px = _mm_cvtsi32_si128(*p0);
+    px = _mm_insert_epi16(px, *p1, 1);
+    px = _mm_insert_epi16(px, *p2, 2);
+    const __m128i tap = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(taps[sub]));
+    const __m128i a =
+        _mm_srli_epi16(_mm_mullo_epi16(tap, _mm_set1_epi16(static_cast<short>(c))), 11);
+    const __m128i wide = _mm_unpacklo_epi16(px, zero);
+    const __m128i d = _mm_and_si128(_mm_or_si128(wide, _mm_slli_epi32(wide, 16)), spreadMask);
+    const __m128i diff = _mm_sub_epi32(line, d);
+    const __m128i aa = _mm_unpacklo_epi16(a, a);
+    const __m128i product =
+        _mm_add_epi32(_mm_mullo_epi16(diff, aa), _mm_slli_epi32(_mm_mulhi_epu16(diff, aa), 16));
+    const __m128i v = _mm_and_si128(_mm_add_epi32(d, _mm_srli_epi32(product, 5)), spreadMask);
+    const __m128i folded = _mm_or_si128(_mm_and_si128(v, low16), _mm_srli_epi32(v, 16));
+    const __m128i blended = _mm_packs_epi32(folded, folded);  // every lane below 0x8000
+    const __m128i keep = _mm_cmpeq_epi16(a, zero);
+    const __m128i out = _mm_or_si128(_mm_and_si128(keep, px), _mm_andnot_si128(keep, blended));
+    *p0 = static_cast<uint16_t>(_mm_extract_epi16(out, 0));
+    *p1 = static_cast<uint16_t>(_mm_extract_epi16(out, 1));
+    *p2 = static_cast<uint16_t>(_mm_extract_epi16(out, 2));
+  }
+}
+#else
 template <bool kXMajor>
 void StampInside(const RasterState& s, uint32_t major, uint32_t minor, int32_t slope, int32_t n,
                  int32_t first, int32_t end, const Ramp& ramp, const uint8_t* profile) {
@@ -105,6 +155,7 @@ void StampInside(const RasterState& s, uint32_t major, uint32_t minor, int32_t s
     BlendPixel(reinterpret_cast<uint16_t*>(p + 2 * across), colour, (c * tap[0]) >> 11);
   }
 }
+#endif
 
 // Stamps the segment between two device points (12.20, major/minor order given by `st`).
 void StampSegment(const RasterState& s, LineStep st, int32_t ax, int32_t ay, int32_t bx, int32_t by,
@@ -154,13 +205,17 @@ void StampSegment(const RasterState& s, LineStep st, int32_t ax, int32_t ay, int
   }
 }
 
+// A point has no direction (and its two ramp columns would have no visible coverage); a
+// non-finite end has no place on the screen.
+inline bool Drawable(float dx, float dy) {
+  return !(dx == 0.0f && dy == 0.0f) && std::isfinite(dx) && std::isfinite(dy);
+}
+
 void AntiAliasedLine(GfxPoint p0, GfxPoint p1, const uint8_t* profile) {
   const RasterState& s = Gfx();
   if (!s.target) return;
   const float dx = p0.x - p1.x, dy = p0.y - p1.y;
-  // A point has no direction (and its two ramp columns would have no visible coverage); a
-  // non-finite end has no place on the screen.
-  if ((dx == 0.0f && dy == 0.0f) || !std::isfinite(dx) || !std::isfinite(dy)) return;
+  if (!Drawable(dx, dy)) return;
   StampSegment(s, StepFor(s, dx, dy), Fix(p0.x, s.fixScaleX), Fix(p0.y, s.fixScaleY),
                Fix(p1.x, s.fixScaleX), Fix(p1.y, s.fixScaleY), profile);
 }
@@ -236,6 +291,21 @@ void GfxLine(GfxPoint p0, GfxPoint p1) {
 }
 
 void GfxLineThin(GfxPoint p0, GfxPoint p1) { AntiAliasedLine(p0, p1, Gfx().profileA); }
+
+void GfxStrokePolyline(const GfxPoint* pts, int count, int wide) {
+  const RasterState& s = Gfx();
+  if (!s.target || count < 2) return;
+  const uint8_t* profile = wide && s.quality ? s.profileB : s.profileA;
+  // Each vertex goes to device units once, for the segment it ends and the one it starts.
+  int32_t x0 = Fix(pts[0].x, s.fixScaleX), y0 = Fix(pts[0].y, s.fixScaleY);
+  for (int k = 1; k < count; ++k) {
+    const int32_t x1 = Fix(pts[k].x, s.fixScaleX), y1 = Fix(pts[k].y, s.fixScaleY);
+    const float dx = pts[k - 1].x - pts[k].x, dy = pts[k - 1].y - pts[k].y;
+    if (Drawable(dx, dy)) StampSegment(s, StepFor(s, dx, dy), x0, y0, x1, y1, profile);
+    x0 = x1;
+    y0 = y1;
+  }
+}
 
 void GfxSetLinePattern(uint16_t pattern, float period) {
   RasterState& s = Gfx();

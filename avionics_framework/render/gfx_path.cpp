@@ -26,28 +26,77 @@ inline int32_t Clamp32(int64_t v) {
   return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
 }
 
-// Calls visit(row, x, up) for every row whose centre lies in (top, bottom] of the edge from
-// vertex k to k + 1, rows 0 .. heightPx - 1 only; x is the edge's 12.20 x at the row centre.
-template <typename Visit>
-void ForEachEdgeRow(const RasterState& s, GfxPoint p, GfxPoint q, Visit visit) {
+// The rows of the edge from p to q whose centre lies in (top, bottom], rows 0 .. heightPx - 1
+// only: the first and last of them, the edge's 12.20 x at the first row's centre and its step
+// per row. False when there is none.
+struct EdgeRows {
+  int64_t first, last;
+  int64_t x, inv;
+  bool up;  // up the screen
+};
+
+bool RowsOfEdge(const RasterState& s, GfxPoint p, GfxPoint q, EdgeRows* e) {
   const int64_t x0 = Fix(p.x, s.fixScaleX), y0 = Fix(p.y, s.fixScaleY);
   const int64_t x1 = Fix(q.x, s.fixScaleX), y1 = Fix(q.y, s.fixScaleY);
-  if (y0 == y1) return;
-  const bool up = y1 < y0;  // up the screen
-  const int64_t xt = up ? x1 : x0, yt = up ? y1 : y0;
-  const int64_t xb = up ? x0 : x1, yb = up ? y0 : y1;
-  int64_t first = (yt >> 20) + 1, last = yb >> 20;
-  if (first < 0) first = 0;
-  if (last > static_cast<int64_t>(s.heightPx) - 1) last = static_cast<int64_t>(s.heightPx) - 1;
-  if (first > last) return;
+  if (y0 == y1) return false;
+  e->up = y1 < y0;
+  const int64_t xt = e->up ? x1 : x0, yt = e->up ? y1 : y0;
+  const int64_t xb = e->up ? x0 : x1, yb = e->up ? y0 : y1;
+  e->first = std::max<int64_t>((yt >> 20) + 1, 0);
+  e->last = std::min<int64_t>(yb >> 20, static_cast<int64_t>(s.heightPx) - 1);
+  if (e->first > e->last) return false;
   // Inverse slope in 12.20; a nearly horizontal edge that still crosses a row centre needs more
   // than 32 bits, which the usual rounding would wrap.
   const double ratio = static_cast<double>(xb - xt) * 1048576.0 / static_cast<double>(yb - yt);
-  const int64_t inv = std::fabs(ratio) < 2147483647.0
-                          ? GfxRoundFixed(ratio)
-                          : static_cast<int64_t>(std::floor(ratio + 0.5));
-  int64_t x = xt + (((first << 20) - yt) * inv >> 20);
-  for (int64_t r = first; r <= last; ++r, x += inv) visit(static_cast<uint32_t>(r), Clamp32(x), up);
+  e->inv = std::fabs(ratio) < 2147483647.0 ? GfxRoundFixed(ratio)
+                                           : static_cast<int64_t>(std::floor(ratio + 0.5));
+  e->x = xt + (((e->first << 20) - yt) * e->inv >> 20);
+  return true;
+}
+
+// True when x stays within 32 bits on every row of the edge (it moves monotonically), so the
+// rows can be stepped in 32-bit arithmetic without clamping.
+bool FitsIn32(const EdgeRows& e) {
+  const int64_t end = e.x + (e.last - e.first) * e.inv;
+  return e.x == Clamp32(e.x) && end == Clamp32(end);
+}
+
+// Calls visit(row, x, up) for every row of the edge; x is the edge's 12.20 x at the row centre.
+template <typename Visit>
+void ForEachEdgeRow(const RasterState& s, GfxPoint p, GfxPoint q, Visit visit) {
+  EdgeRows e;
+  if (!RowsOfEdge(s, p, q, &e)) return;
+  int64_t x = e.x;
+  for (int64_t r = e.first; r <= e.last; ++r, x += e.inv)
+    visit(static_cast<uint32_t>(r), Clamp32(x), e.up);
+}
+
+// Writes one side of the span rows from an edge: left bounds (never below 0) for an edge going
+// up, right bounds for one going down.
+template <bool kUp>
+void EdgeToSpans(RasterState& s, const EdgeRows& e) {
+  SpanRow* row = s.spans + e.first;
+  SpanRow* const end = s.spans + e.last + 1;
+  if (FitsIn32(e)) {
+    uint32_t x = static_cast<uint32_t>(e.x);
+    const uint32_t inv = static_cast<uint32_t>(e.inv);
+    for (; row < end; ++row, x += inv) {
+      const int32_t v = static_cast<int32_t>(x);
+      if (kUp)
+        row->left = v < 0 ? 0 : v;
+      else
+        row->right = v;
+    }
+    return;
+  }
+  int64_t x = e.x;
+  for (; row < end; ++row, x += e.inv) {
+    const int32_t v = Clamp32(x);
+    if (kUp)
+      row->left = v < 0 ? 0 : v;
+    else
+      row->right = v;
+  }
 }
 
 // Step 1 and 2 of the convex fill: left bounds from edges going up, right bounds from edges
@@ -62,37 +111,21 @@ void BuildSpans(RasterState& s) {
   s.minRow = 0x7FFFFFFF;
   s.maxRow = 0;
   for (int k = 0; k + 1 < s.pathCount; ++k) {
-    int32_t firstRow = -1, lastRow = -1;
-    bool wentUp = false;
-    ForEachEdgeRow(s, s.path[k], s.path[k + 1], [&](uint32_t r, int32_t x, bool up) {
-      if (up)
-        s.spans[r].left = x < 0 ? 0 : x;
-      else
-        s.spans[r].right = x;
-      if (firstRow < 0) firstRow = static_cast<int32_t>(r);
-      lastRow = static_cast<int32_t>(r);
-      wentUp = up;
-    });
-    if (firstRow < 0) continue;
-    // Rows of one edge run from firstRow to lastRow, whichever way it goes.
+    EdgeRows e;
+    if (!RowsOfEdge(s, s.path[k], s.path[k + 1], &e)) continue;
+    const int32_t firstRow = static_cast<int32_t>(e.first), lastRow = static_cast<int32_t>(e.last);
     dirtyFirst = std::min(dirtyFirst, static_cast<uint32_t>(firstRow));
     dirtyEnd = std::max(dirtyEnd, static_cast<uint32_t>(lastRow) + 1);
-    if (wentUp)
+    if (e.up) {
+      EdgeToSpans<true>(s, e);
       s.minRow = std::min(s.minRow, firstRow - 1);
-    else
+    } else {
+      EdgeToSpans<false>(s, e);
       s.maxRow = std::max(s.maxRow, lastRow + 1);
+    }
   }
   s.spanDirtyFirst = dirtyFirst;
   s.spanDirtyEnd = dirtyEnd;
-}
-
-void StrokePath(const GfxPoint* pts, int count, int wide) {
-  for (int k = 0; k + 1 < count; ++k) {
-    if (wide)
-      GfxLine(pts[k], pts[k + 1]);
-    else
-      GfxLineThin(pts[k], pts[k + 1]);
-  }
 }
 
 void TransformPathInPlace(RasterState& s) {
@@ -137,19 +170,15 @@ void GfxPathAdd(float x, float y) {
 
 void GfxPathStroke(int wide) {
   const RasterState& s = Gfx();
-  if (s.pathCount >= 2) StrokePath(s.path, s.pathCount, wide);
+  if (s.pathCount >= 2) GfxStrokePolyline(s.path, s.pathCount, wide);
 }
 
 void GfxPathStrokeXf(int wide) {
   const RasterState& s = Gfx();
   if (s.pathCount < 2) return;
-  GfxPoint prev = GfxTransformPoint(s.path[0]);
-  for (int k = 1; k < s.pathCount; ++k) {
-    const GfxPoint next = GfxTransformPoint(s.path[k]);
-    const GfxPoint seg[2] = {prev, next};
-    StrokePath(seg, 2, wide);
-    prev = next;
-  }
+  GfxPoint turned[kPathCapacity];
+  for (int k = 0; k < s.pathCount; ++k) turned[k] = GfxTransformPoint(s.path[k]);
+  GfxStrokePolyline(turned, s.pathCount, wide);
 }
 
 void GfxPathFill() {

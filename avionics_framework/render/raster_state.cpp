@@ -89,13 +89,6 @@ void GfxFillPixels(uint16_t* p, uint32_t count, uint16_t colour) {
   for (uint32_t i = 0; i < count; ++i) p[i] = colour;
 }
 
-int32_t GfxRoundFixed(double v) {
-  const double shifted = v + 6755399441055744.0;  // 1.5 x 2^52: the integer lands in the low bits
-  uint64_t bits;
-  std::memcpy(&bits, &shifted, sizeof bits);
-  return static_cast<int32_t>(static_cast<uint32_t>(bits));
-}
-
 float GfxFastSqrt(float f) {
   if (!(f > 0.0f)) return 0.0f;
   const uint32_t b = FloatBits(f);
@@ -111,6 +104,15 @@ void GfxInitTables() {
   if (s.tablesReady) return;
   BuildProfile(s.profileA, 1.0 / 32.0);
   BuildProfile(s.profileB, 1.0 / 40.0);
+  const uint8_t* profiles[2] = {s.profileA, s.profileB};
+  for (int k = 0; k < 2; ++k)
+    for (int sub = 0; sub < 32; ++sub) {
+      uint16_t* t = s.stampTaps[k][sub];
+      t[0] = profiles[k][kProfileCentre + 16 + sub];
+      t[1] = profiles[k][kProfileCentre - 16 + sub];
+      t[2] = profiles[k][kProfileCentre - 48 + sub];
+      t[3] = 0;
+    }
   for (int i = 0; i < 512; ++i) {
     s.sqrtTable[512 + i] = FloatBits(std::sqrt(1.0f + i / 512.0f)) & 0x7FFFFF;
     s.sqrtTable[i] = FloatBits(std::sqrt(2.0f + i / 256.0f)) & 0x7FFFFF;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "vector_font.h"
 
@@ -79,8 +80,11 @@ struct RasterState {
 
   uint8_t profileA[kProfileSize];  // narrow bell: GfxLineThin, dashes, thin outlines
   uint8_t profileB[kProfileSize];  // wide bell: GfxLine
-  uint8_t endRamp[9];              // 0, seven ramp bytes, 255
-  uint8_t endRampNext[7];          // ramp state table by state: 0 -> 3 -> 6 -> 6
+  // The three taps of a stamp by the centre line's 1/32-pixel position, for profileA and
+  // profileB: profile[80 + sub], profile[48 + sub], profile[16 + sub], 0.
+  uint16_t stampTaps[2][32][4];
+  uint8_t endRamp[9];      // 0, seven ramp bytes, 255
+  uint8_t endRampNext[7];  // ramp state table by state: 0 -> 3 -> 6 -> 6
 
   uint16_t dashPattern;
   uint16_t dashPhase;
@@ -114,7 +118,12 @@ inline uint16_t GfxBlend(uint16_t pixel, uint32_t lineSpread, uint32_t a) {  // 
 // `count` pixels of one colour from p on (16-byte stores where the run is long enough).
 void GfxFillPixels(uint16_t* p, uint32_t count, uint16_t colour);
 // round(v) as the renderer rounds: the 1.5 x 2^52 addition, low 32 bits kept.
-int32_t GfxRoundFixed(double v);
+inline int32_t GfxRoundFixed(double v) {
+  const double shifted = v + 6755399441055744.0;  // 1.5 x 2^52: the integer lands in the low bits
+  uint64_t bits;
+  std::memcpy(&bits, &shifted, sizeof bits);
+  return static_cast<int32_t>(static_cast<uint32_t>(bits));
+}
 float GfxFastSqrt(float f);
 
 // Set-up and frames.
@@ -138,6 +147,8 @@ void GfxEndFrame();
 // Lines and shapes.
 void GfxLine(GfxPoint p0, GfxPoint p1);
 void GfxLineThin(GfxPoint p0, GfxPoint p1);
+// GfxLine (wide) or GfxLineThin along the segments of count points, in order.
+void GfxStrokePolyline(const GfxPoint* pts, int count, int wide);
 void GfxSetLinePattern(uint16_t pattern, float period);
 void GfxLinePatterned(GfxPoint p0, GfxPoint p1);
 int GfxClipLine(GfxPoint* p0, GfxPoint* p1);

@@ -1,6 +1,8 @@
 // The renderer's fast paths against simple references on random input: lines stamped without
-// per-pixel bounds checks against a plain stamp that checks every pixel, and fills that empty
-// only the span rows an earlier fill wrote against fills that empty every row first.
+// per-pixel bounds checks (three pixels at once in SSE2, polylines converted once per vertex)
+// against a plain stamp that checks and blends every pixel, and fills that empty only the span
+// rows an earlier fill wrote (edges stepped in 32 bits where they fit) against fills that empty
+// every row first.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,10 +82,12 @@ std::string Describe(const Sizes& z, uint32_t run, int draw, const std::string& 
   return o.str();
 }
 
-void Scatter(Canvas& a, Canvas& b, std::mt19937& rng) {
+// Random pixels in both canvases; `mask` 0xFFFF also sets the bit RGB555 leaves unused, which a
+// blend drops and a pixel left alone keeps.
+void Scatter(Canvas& a, Canvas& b, std::mt19937& rng, uint16_t mask = 0x7FFF) {
   for (uint32_t y = 0; y < a.height(); ++y)
     for (uint32_t x = 0; x < a.width(); ++x) {
-      const uint16_t v = uint16_t(rng() & 0x7FFF);
+      const uint16_t v = uint16_t(rng() & mask);
       a.bits()[y * (a.pitch() / 2) + x] = v;
       b.bits()[y * (b.pitch() / 2) + x] = v;
     }
@@ -98,7 +102,7 @@ TEST(RenderFastPaths, LinesMatchThePlainStampOnRandomInput) {
     std::uniform_real_distribution<float> px(-0.3f * z.dw, 1.3f * z.dw),
         py(-0.3f * z.dh, 1.3f * z.dh);
     Canvas fast(z.w, z.h, z.dw, z.dh), ref(z.w, z.h, z.dw, z.dh);
-    Scatter(fast, ref, rng);
+    Scatter(fast, ref, rng, 0xFFFF);
     for (int d = 0; d < 60; ++d) {
       GfxPoint p0{px(rng), py(rng)}, p1{px(rng), py(rng)};
       if (d % 5 == 0) p1 = {p0.x + (rng() % 7) * 0.37f - 1.1f, p0.y + (rng() % 5) * 0.29f};
@@ -115,6 +119,26 @@ TEST(RenderFastPaths, LinesMatchThePlainStampOnRandomInput) {
       std::snprintf(what, sizeof what, "%s line (%.9g, %.9g) - (%.9g, %.9g)",
                     wide ? "wide" : "thin", p0.x, p0.y, p1.x, p1.y);
       ASSERT_EQ(fast.Pixels(), ref.Pixels()) << Describe(z, run, d, what, fast, ref);
+    }
+    // Strokes of short polylines (glyph-sized steps, a repeated point among them) against the
+    // same segments one by one.
+    for (int d = 0; d < 20; ++d) {
+      GfxPoint pts[6];
+      pts[0] = {px(rng), py(rng)};
+      for (int k = 1; k < 6; ++k)
+        pts[k] = k == 3 ? pts[2]
+                        : GfxPoint{pts[k - 1].x + (rng() % 9) * 0.45f - 1.8f,
+                                   pts[k - 1].y + (rng() % 9) * 0.45f - 1.8f};
+      const int wide = rng() & 1;
+      Gfx().lineColour = GfxSpread(uint16_t(rng() & 0x7FFF));
+      Gfx().target = fast.bits();
+      GfxPathBegin();
+      for (const GfxPoint& p : pts) GfxPathAdd(p.x, p.y);
+      GfxPathStroke(wide);
+      Gfx().target = ref.bits();
+      for (int k = 0; k + 1 < 6; ++k) ReferenceLine(pts[k], pts[k + 1], wide);
+      ASSERT_EQ(fast.Pixels(), ref.Pixels())
+          << Describe(z, run, d, wide ? "wide polyline" : "thin polyline", fast, ref);
     }
     Gfx().target = fast.bits();
     EXPECT_TRUE(fast.GuardsIntact()) << "run " << run;
