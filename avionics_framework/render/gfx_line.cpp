@@ -6,6 +6,7 @@
 // (unsigned where it may wrap, so far-off coordinates stay defined).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -101,25 +102,29 @@ void StampInside(const RasterState& s, uint32_t major, uint32_t minor, int32_t s
                  int32_t first, int32_t end, const Ramp& ramp, const uint8_t* profile) {
   uint8_t* const base = reinterpret_cast<uint8_t*>(s.target);
   const size_t pitch = static_cast<size_t>(s.pitch);
-  const uint16_t(*const taps)[4] = s.stampTaps[profile == s.profileB ? 1 : 0];
+  const int k = profile == s.profileB ? 1 : 0;
+  const uint16_t(*const taps)[4] = s.stampTaps[k];
+  const uint16_t(*const fullAlpha)[4] = s.stampAlphaFull[k];
   const __m128i zero = _mm_setzero_si128();
   const __m128i spreadMask = _mm_set1_epi32(static_cast<int>(kSpreadMask));
   const __m128i low16 = _mm_set1_epi32(0xFFFF);
   const __m128i line = _mm_set1_epi32(static_cast<int>(s.lineColour));
-  for (int32_t i = first; i < end; ++i, minor += static_cast<uint32_t>(slope), ++major) {
+  // One step: the three pixels across the line at `major`, alphas in 16-bit lanes 0..2.
+  auto stamp = [&](__m128i a) {
     const uint32_t cell = minor >> 20;  // inside: never negative
-    const uint32_t sub = (minor & 0xFFFFF) >> 15;
-    const uint32_t c = RampAt(ramp, n, i);
     uint8_t* p = kXMajor ? base + cell * pitch + major * 2 : base + major * pitch + cell * 2;
     uint16_t* p0 = reinterpret_cast<uint16_t*>(p);
     uint16_t* p1 = reinterpret_cast<uint16_t*>(p + (kXMajor ? pitch : 2));
     uint16_t* p2 = reinterpret_cast<uint16_t*>(p + (kXMajor ? 2 * pitch : 4));
-    __m128i px = _mm_cvtsi32_si128(*p0);
-    px = _mm_insert_epi16(px, *p1, 1);
+    __m128i px;
+    if (kXMajor) {
+      px = _mm_insert_epi16(_mm_cvtsi32_si128(*p0), *p1, 1);
+    } else {
+      uint32_t pair;
+      std::memcpy(&pair, p0, sizeof pair);
+      px = _mm_cvtsi32_si128(static_cast<int>(pair));
+    }
     px = _mm_insert_epi16(px, *p2, 2);
-    const __m128i tap = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(taps[sub]));
-    const __m128i a =
-        _mm_srli_epi16(_mm_mullo_epi16(tap, _mm_set1_epi16(static_cast<short>(c))), 11);
     const __m128i wide = _mm_unpacklo_epi16(px, zero);
     const __m128i d = _mm_and_si128(_mm_or_si128(wide, _mm_slli_epi32(wide, 16)), spreadMask);
     const __m128i diff = _mm_sub_epi32(line, d);
@@ -131,10 +136,28 @@ void StampInside(const RasterState& s, uint32_t major, uint32_t minor, int32_t s
     const __m128i blended = _mm_packs_epi32(folded, folded);  // every lane below 0x8000
     const __m128i keep = _mm_cmpeq_epi16(a, zero);
     const __m128i out = _mm_or_si128(_mm_and_si128(keep, px), _mm_andnot_si128(keep, blended));
-    *p0 = static_cast<uint16_t>(_mm_extract_epi16(out, 0));
-    *p1 = static_cast<uint16_t>(_mm_extract_epi16(out, 1));
+    if (kXMajor) {
+      *p0 = static_cast<uint16_t>(_mm_extract_epi16(out, 0));
+      *p1 = static_cast<uint16_t>(_mm_extract_epi16(out, 1));
+    } else {
+      const uint32_t pair = static_cast<uint32_t>(_mm_cvtsi128_si32(out));
+      std::memcpy(p0, &pair, sizeof pair);
+    }
     *p2 = static_cast<uint16_t>(_mm_extract_epi16(out, 2));
-  }
+    minor += static_cast<uint32_t>(slope);
+    ++major;
+  };
+  auto ramped = [&](uint32_t c) {
+    const __m128i tap =
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(taps[(minor & 0xFFFFF) >> 15]));
+    stamp(_mm_srli_epi16(_mm_mullo_epi16(tap, _mm_set1_epi16(static_cast<short>(c))), 11));
+  };
+  // The ramp's steps as RampAt gives them: two head steps, full weight up to step n, the tail.
+  int32_t i = first;
+  for (; i < end && i < 2; ++i) ramped(ramp.head[i]);
+  for (const int32_t full = std::min(end, n); i < full; ++i)
+    stamp(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(fullAlpha[(minor & 0xFFFFF) >> 15])));
+  for (; i < end; ++i) ramped(ramp.tail[i - n]);
 }
 #else
 template <bool kXMajor>

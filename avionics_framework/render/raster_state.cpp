@@ -112,6 +112,8 @@ void GfxInitTables() {
       t[1] = profiles[k][kProfileCentre - 16 + sub];
       t[2] = profiles[k][kProfileCentre - 48 + sub];
       t[3] = 0;
+      for (int i = 0; i < 4; ++i)
+        s.stampAlphaFull[k][sub][i] = static_cast<uint16_t>((255 * t[i]) >> 11);
     }
   for (int i = 0; i < 512; ++i) {
     s.sqrtTable[512 + i] = FloatBits(std::sqrt(1.0f + i / 512.0f)) & 0x7FFFFF;

@@ -83,8 +83,9 @@ struct RasterState {
   // The three taps of a stamp by the centre line's 1/32-pixel position, for profileA and
   // profileB: profile[80 + sub], profile[48 + sub], profile[16 + sub], 0.
   uint16_t stampTaps[2][32][4];
-  uint8_t endRamp[9];      // 0, seven ramp bytes, 255
-  uint8_t endRampNext[7];  // ramp state table by state: 0 -> 3 -> 6 -> 6
+  uint16_t stampAlphaFull[2][32][4];  // the same taps x 255 >> 11: a step at full weight
+  uint8_t endRamp[9];                 // 0, seven ramp bytes, 255
+  uint8_t endRampNext[7];             // ramp state table by state: 0 -> 3 -> 6 -> 6
 
   uint16_t dashPattern;
   uint16_t dashPhase;
