@@ -62,6 +62,18 @@ void WindowOrCoverMouse(PPIXPOINT, FLAGS32 flags) {
     TogglePanelWindow(Window);
 }
 
+// The ASI's and the VSI's pre-update: the cover (element 3) or the face and needle (1, 2).
+template <ElementChain<4>* Chain, double* Cover>
+void CoveredDialGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
+  switch (service) {
+    case PANEL_SERVICE_PRE_UPDATE:
+      ShowCovered(Chain->first, *Cover, 3, 1, 2);
+      break;
+    default:
+      break;
+  }
+}
+
 // --- ASI ----------------------------------------------------------------------------------
 
 enum : ID { kAsiCase = 19200, kAsiFace = 4128, kAsiNeedle = 4112, kAsiCover = 4144 };
@@ -97,15 +109,7 @@ MOUSERECT g_asiMouse[] = {
     MOUSE_LIST_END,
 };
 
-void AsiGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
-  switch (service) {
-    case PANEL_SERVICE_PRE_UPDATE:
-      ShowCovered(g_asiElements.first, g_coverAsi, 3, 1, 2);
-      break;
-    default:
-      break;
-  }
-}
+constexpr auto AsiGaugeCallback = CoveredDialGaugeCallback<&g_asiElements, &g_coverAsi>;
 
 // --- VSI ----------------------------------------------------------------------------------
 
@@ -138,15 +142,7 @@ MOUSERECT g_vsiMouse[] = {
     MOUSE_LIST_END,
 };
 
-void VsiGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
-  switch (service) {
-    case PANEL_SERVICE_PRE_UPDATE:
-      ShowCovered(g_vsiElements.first, g_coverVsi, 3, 1, 2);
-      break;
-    default:
-      break;
-  }
-}
+constexpr auto VsiGaugeCallback = CoveredDialGaugeCallback<&g_vsiElements, &g_coverVsi>;
 
 // --- TURN ---------------------------------------------------------------------------------
 
