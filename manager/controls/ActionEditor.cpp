@@ -12,6 +12,7 @@ ON_WM_KEYDOWN()
 ON_WM_SETFOCUS()
 ON_WM_CAPTURECHANGED()
 ON_REGISTERED_MESSAGE(WM_KVL_WANTFOCUS, OnWantFocus)
+ON_MESSAGE(WM_NEXTDLGCTL, OnNextDlgCtl)
 END_MESSAGE_MAP()
 
 bool ActionEditor::EditorBusy() const {
@@ -53,7 +54,7 @@ void ActionEditor::OnSetFocus(CWnd* oldWnd) {
   Default();
   Invalidate();
   if (oldWnd && edit_.m_hWnd && oldWnd->m_hWnd == edit_.m_hWnd && !Held(VK_TAB) &&
-      !KeepsFocusFromEditBox()) {
+      !tabbedFromEditBox_ && !KeepsFocusFromEditBox()) {
     // Enter or Escape in the edit box handed the focus here: on to the list.
     if (CWnd* list = ListWnd()) list->SetFocus();
     return;
@@ -72,5 +73,20 @@ LRESULT ActionEditor::OnWantFocus(WPARAM key, LPARAM lParam) {
   if (!withEdit_) return key == VK_TAB ? 0 : -1;
   if (Held(VK_CONTROL) || Held(VK_SHIFT)) return -1;
   if (lParam && key != VK_RETURN && key != VK_TAB) PostMessage(WM_KEYDOWN, key, 0);
+  return 0;
+}
+
+LRESULT ActionEditor::OnNextDlgCtl(WPARAM previous, LPARAM lParam) {
+  // Tab order inside: the edit box, then the button (or arrow), then out of the control. A
+  // backward Tab into the control (from the list window) lands on the button, the last part.
+  CWnd* list = ListWnd();
+  const bool inEditBox = edit_.m_hWnd && ::GetFocus() == edit_.m_hWnd;
+  if (inEditBox && !previous) {
+    tabbedFromEditBox_ = true;
+    SetFocus();
+    tabbedFromEditBox_ = false;
+  } else if ((inEditBox || !previous) && list) {
+    list->PostMessage(WM_NEXTDLGCTL, previous, lParam);
+  }
   return 0;
 }

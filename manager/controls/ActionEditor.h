@@ -21,6 +21,7 @@ class ActionEditor : public CompoundEditor {
   afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg void OnCaptureChanged(CWnd* wnd);
   afx_msg LRESULT OnWantFocus(WPARAM key, LPARAM lParam);
+  afx_msg LRESULT OnNextDlgCtl(WPARAM previous, LPARAM);
   DECLARE_MESSAGE_MAP()
 
   bool withEdit_;
@@ -28,4 +29,5 @@ class ActionEditor : public CompoundEditor {
 
  private:
   int lastWantFocusKey_ = 0;
+  bool tabbedFromEditBox_ = false;  // the focus comes from the edit box by Tab: it stays here
 };

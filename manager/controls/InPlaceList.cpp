@@ -140,6 +140,7 @@ ON_WM_LBUTTONDOWN()
 AFX_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDown)  // a quick second click is a click
 ON_WM_LBUTTONUP()
 ON_WM_SYSKEYDOWN()
+ON_WM_MOUSEWHEEL()
 ON_WM_SHOWWINDOW()
 ON_WM_KILLFOCUS()
 ON_REGISTERED_MESSAGE(WM_KVLFEEL_LIST_SETHEIGHT, OnSetHeight)
@@ -430,6 +431,16 @@ void InPlaceList::OnSysKeyDown(UINT key, UINT, UINT flags) {
     DropDown();
   else
     Default();
+}
+
+BOOL InPlaceList::OnMouseWheel(UINT, short, CPoint) {
+  // The list window hands the wheel to the editor while its list is open: the list scrolls.
+  if (IsOpen()) {
+    const MSG* msg = GetCurrentMessage();
+    Box()->SendMessage(WM_MOUSEWHEEL, msg->wParam, msg->lParam);
+    return TRUE;
+  }
+  return static_cast<BOOL>(Default());
 }
 
 void InPlaceList::OnShowWindow(BOOL show, UINT) {

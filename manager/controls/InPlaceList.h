@@ -66,6 +66,7 @@ class InPlaceList : public ActionEditor {
   afx_msg void OnLButtonDown(UINT flags, CPoint p);
   afx_msg void OnLButtonUp(UINT flags, CPoint p);
   afx_msg void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
+  afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint p);
   afx_msg void OnShowWindow(BOOL show, UINT status);
   afx_msg void OnKillFocus(CWnd* newWnd);
   afx_msg LRESULT OnSetHeight(WPARAM rows, LPARAM);

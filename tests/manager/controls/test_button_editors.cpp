@@ -205,3 +205,28 @@ TEST_F(ButtonEditorTest, TheFontButtonTakesTheDialogsFontAndColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab inside an editor with an edit box: the edit box, then the button, then out; Shift+Tab
+// from the button back into the edit box.
+TEST_F(ButtonEditorTest, TabGoesFromTheEditBoxToTheButtonAndOn) {
+  auto* editor = static_cast<InPlaceButton*>(Open(editButton));
+  ASSERT_NE(editor, nullptr);
+  CWnd* edit = editor->GetEdit();
+  ASSERT_NE(edit, nullptr);
+  edit->SetFocus();
+  PumpMessages();
+  RealKeys({VK_TAB});
+  EXPECT_EQ(::GetFocus(), editor->m_hWnd);
+  RealKeys({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(::GetFocus(), edit->m_hWnd);
+  RealKeys({VK_TAB});
+  ASSERT_EQ(::GetFocus(), editor->m_hWnd);
+  RealKeys({VK_TAB});  // out of the editor
+  EXPECT_NE(::GetFocus(), editor->m_hWnd);
+  EXPECT_NE(::GetFocus(), edit->m_hWnd);
+  EXPECT_FALSE(KeyIsDown(VK_TAB));
+}
+
+}  // namespace

@@ -84,6 +84,12 @@ TEST_F(DropDownTest, EscapeAndHidingCloseWithoutAChoiceAndAltArrowsToggle) {
   PumpMessages();
   ASSERT_TRUE(editor->IsOpen());
   Key(editor, VK_UP);
+  EXPECT_EQ(editor->GetListBox()->GetCurSel(), 0);
+  CRect cell = ScreenRect(editor);
+  List()->PostMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -240),
+                      MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  PumpMessages();
+  EXPECT_EQ(editor->GetListBox()->GetCurSel(), 2);  // the wheel over the list window moves the list
   Key(editor, VK_ESCAPE);
   EXPECT_FALSE(editor->IsOpen());
   EXPECT_STREQ(colour, "Red");

@@ -211,3 +211,30 @@ TEST_F(FieldEditorTest, ATimeRowGetsAFreshPickerWithTheTimeStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab inside the slider: the number box, then the track bar, then out; Shift+Tab back; Escape
+// on the bar hands the focus back to the list through the editor.
+TEST_F(FieldEditorTest, TabGoesThroughTheNumberBoxAndTheBar) {
+  auto* editor = static_cast<InPlaceSlider*>(Open(sliderEdit));
+  ASSERT_NE(editor, nullptr);
+  CWnd* number = editor->GetEdit();
+  ASSERT_NE(number, nullptr);
+  number->SetFocus();
+  PumpMessages();
+  RealKeys({VK_TAB});
+  EXPECT_EQ(::GetFocus(), editor->GetBar()->m_hWnd);
+  RealKeys({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(::GetFocus(), number->m_hWnd);
+  RealKeys({VK_TAB});
+  ASSERT_EQ(::GetFocus(), editor->GetBar()->m_hWnd);
+  RealKeys({VK_RIGHT});  // the bar steps the value
+  EXPECT_EQ(trim, 11);
+  EXPECT_EQ(Changes().size(), 1u);
+  RealKeys({VK_ESCAPE});
+  EXPECT_EQ(::GetFocus(), List()->m_hWnd);
+  EXPECT_TRUE(editor->IsWindowVisible());
+}
+
+}  // namespace
