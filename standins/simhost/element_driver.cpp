@@ -263,12 +263,14 @@ void Host::Impl::ElementsUpdate(PELEMENT_HEADER root) {
     auto source = [&](MODULE_VAR& var, MODULE_VAR_CB cb) {
       if (var.id != MODULE_VAR_NONE) FillVar(&var);
       double v = VarNumber(var);
-      if (cb) CallIntoGauge(where, [&] { v = cb(&var); });
+      if (cb)
+        TimedAs(nullptr, timed_phase, true, [&] { CallIntoGauge(where, [&] { v = cb(&var); }); });
       return v;
     };
     // Then the element's own update callback, which has the last word.
     auto update = [&](double v, auto* el, auto cb) {
-      if (cb) CallIntoGauge(where, [&] { v = cb(el); });
+      if (cb)
+        TimedAs(nullptr, timed_phase, true, [&] { CallIntoGauge(where, [&] { v = cb(el); }); });
       return v;
     };
     // Sliders, moving images and sprites share their x/y fields by name.

@@ -1,6 +1,7 @@
 // The stand-in host's inner state, shared by its source files (not part of the test API).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -36,7 +37,11 @@ struct Instance {
   int x = 0, y = 0, w = 0, h = 0;
   int design_w = 0, design_h = 0;  // the gauge's own pixels (its background bitmap)
   bool installed = false, connected = false, killed = false;
+  // Time charged to it while the host times frames (frame_timer.cpp), in time-stamp ticks.
+  uint64_t ticks[3] = {};  // kTimedUpdate, kTimedDraw: its own code; kTimedHost: the host's work
 };
+
+enum TimedKind { kTimedUpdate = 0, kTimedDraw = 1, kTimedHost = 2 };
 
 // What the host keeps for one element record: its bitmaps and the images it hands to the gauge.
 // Element records are shared by every instance of their gauge, so this is kept per record, with
@@ -105,6 +110,7 @@ struct Host::Impl {
   alignas(8) unsigned char gps_record_block[4 + 1024] = {};
   std::vector<std::unique_ptr<Instance>> instances;
   std::vector<std::string> call_log;
+  bool keep_call_log = true;  // off while frames are timed: thousands of frames would fill it
   std::vector<Fault> faults;
   std::function<void(const std::string&)> sink;
 
@@ -155,6 +161,41 @@ struct Host::Impl {
     std::string text;
   };
   std::vector<FileBefore> files_before;
+
+  // Frame timing (frame_timer.cpp): while `timing`, the time between two switches is charged to
+  // `timed` (the instance whose phase runs) as gauge code (its phase) or host work, whichever is
+  // innermost on `timed_stack`. A fault unwinds past the inner switches; each scope puts the
+  // stack back to the depth it found.
+  bool timing = false;
+  Instance* timed = nullptr;
+  TimedKind timed_phase = kTimedUpdate;
+  std::vector<bool> timed_stack;  // true: gauge code
+  uint64_t timed_mark = 0;
+  void ChargeTime();
+  size_t EnterTimed(bool gauge_code) {
+    if (!timing) return 0;
+    ChargeTime();
+    timed_stack.push_back(gauge_code);
+    return timed_stack.size() - 1;
+  }
+  void LeaveTimed(size_t depth) {
+    if (!timing) return;
+    ChargeTime();
+    if (timed_stack.size() > depth) timed_stack.resize(depth);
+  }
+  // Runs f as instance `inst`'s work in `phase`, under `gauge_code` or host time.
+  template <class F>
+  void TimedAs(Instance* inst, TimedKind phase, bool gauge_code, F&& f) {
+    if (!timing) return f();
+    Instance* const outer = timed;
+    const TimedKind outer_phase = timed_phase;
+    const size_t depth = EnterTimed(gauge_code);
+    timed = inst ? inst : timed;
+    if (inst) timed_phase = phase;
+    f();
+    LeaveTimed(depth);
+    timed = outer, timed_phase = outer_phase;
+  }
 
   int gauge_depth = 0;                 // > 0 while gauge code is running
   std::vector<uint32_t> pending_open;  // PANEL_OPEN deliveries waiting for the outermost return

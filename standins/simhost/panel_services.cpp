@@ -15,16 +15,21 @@ using Impl = Host::Impl;
 Impl* H() { return Impl::current; }
 
 // Runs a service body; anything thrown inside becomes a logged failure and a neutral result.
+// While frames are timed, a service's work counts as the host's, not the calling gauge's.
 template <class R, class F>
 R Serve(const char* name, R fallback, F&& body) {
   Impl* h = H();
   if (!h) return fallback;
-  try {
-    return body(*h);
-  } catch (...) {
-    h->Event(std::string("service ") + name + " failed inside the host");
-    return fallback;
-  }
+  R result = fallback;
+  h->TimedAs(nullptr, h->timed_phase, false, [&] {
+    try {
+      result = body(*h);
+    } catch (...) {
+      h->Event(std::string("service ") + name + " failed inside the host");
+      result = fallback;
+    }
+  });
+  return result;
 }
 
 std::string Str(PCSTRINGZ s) { return s ? std::string(s) : std::string("(null)"); }

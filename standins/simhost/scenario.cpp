@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace simhost {
 
@@ -62,6 +64,42 @@ bool ParseScenario(const std::string& text, std::vector<ScenarioLine>* out, std:
     if (end == text.size()) break;
   }
   return true;
+}
+
+namespace {
+
+bool LoadNested(const std::string& path, const std::string& shown, int depth,
+                std::vector<ScenarioLine>* out, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return *error = "cannot read " + path, false;
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<ScenarioLine> lines;
+  if (!ParseScenario(text.str(), &lines, error)) return false;
+  const size_t slash = path.find_last_of("/\\");
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  for (ScenarioLine& line : lines) {
+    line.file = shown;
+    if (line.words[0] != "include") {
+      out->push_back(line);
+      continue;
+    }
+    const std::string where = "line " + std::to_string(line.number) + ": ";
+    if (line.words.size() != 2) return *error = where + "include <file>", false;
+    if (depth >= 8) return *error = where + "includes nest too deep", false;
+    const std::string& name = line.words[1];
+    const bool absolute = name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos;
+    if (!LoadNested(absolute ? name : folder + name, name, depth + 1, out, error))
+      return *error = where + name + ": " + *error, false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LoadScenario(const std::string& path, std::vector<ScenarioLine>* out, std::string* error) {
+  out->clear();
+  return LoadNested(path, "", 0, out, error);
 }
 
 bool ParseInt(const std::string& word, long long* out) {

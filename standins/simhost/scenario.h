@@ -10,7 +10,8 @@
 namespace simhost {
 
 struct ScenarioLine {
-  int number = 0;  // 1-based line in the file
+  std::string file;  // the included file it comes from, as the include names it ("": the main one)
+  int number = 0;    // 1-based line in its file
   std::vector<std::string> words;
   std::string text;  // the command as written (for the log)
 };
@@ -18,6 +19,11 @@ struct ScenarioLine {
 // Splits the file's text into commands (blank and comment-only lines dropped). A line with an
 // unterminated quote is an error naming its line.
 bool ParseScenario(const std::string& text, std::vector<ScenarioLine>* out, std::string* error);
+
+// Reads and parses a scenario file. A line "include <file>" is replaced by the commands of that
+// file, named relative to the including file's folder (a panel definition several scenarios
+// share); includes nest at most 8 deep. False with the reason (file and line) in *error.
+bool LoadScenario(const std::string& path, std::vector<ScenarioLine>* out, std::string* error);
 
 // Strict number parsing for scenario words: the whole word must be the number. Integers accept
 // decimal and 0x hex.

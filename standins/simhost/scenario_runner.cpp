@@ -26,6 +26,12 @@ const char kHelp[] =
     "                                      place and install a gauge (GAUGE or lib!GAUGE)\n"
     "  connect                             connect every placed gauge (frames does it too)\n"
     "  frames <n>                          run n update/draw frames\n"
+    "  time-frames <n> [top <k>]           run n frames timing every gauge: gauge time per\n"
+    "                                      frame (its own code, update + draw) for the panel,\n"
+    "                                      each library and each gauge (the k costliest; all\n"
+    "                                      without top), the host's own time apart\n"
+    "  include <file>                      the commands of another file (relative to this\n"
+    "                                      one's folder), e.g. a panel definition\n"
     "  token <id> <value> | int-token <id> [value] | string-token <id> <text>\n"
     "  gps-record on|off | gps-record f32|i32|f64|text <offset> <value>\n"
     "                                      the GPS navigation record behind 0x101F4\n"
@@ -113,7 +119,8 @@ class Runner {
  private:
   void Fail(const std::string& why) {
     ++failures_;
-    out_("FAILED line " + std::to_string(line_->number) + ": " + why);
+    out_("FAILED " + (line_->file.empty() ? "" : line_->file + " ") + "line " +
+         std::to_string(line_->number) + ": " + why);
   }
 
   bool Int(const std::vector<std::string>& w, size_t i, long long* v) {
@@ -184,6 +191,8 @@ class Runner {
       if (!Int(w, 1, &a)) return;
       ConnectAll();
       host_.Frames(int(a));
+    } else if (c == "time-frames") {
+      TimeFrames(w);
     } else if (c == "token") {
       if (Int(w, 1, &a) && Dbl(w, 2, &v)) host_.SetToken(int(a), v);
     } else if (c == "int-token") {
@@ -284,6 +293,17 @@ class Runner {
       if (inst) break;
     }
     if (!inst) return Fail("no loaded library has a gauge " + w[1]);
+  }
+
+  // time-frames <n> [top <k>]
+  void TimeFrames(const std::vector<std::string>& w) {
+    long long n = 0, top = -1;
+    if (!Int(w, 1, &n)) return;
+    if (n < 1) return Fail("time-frames needs at least one frame");
+    if (w.size() > 2 && (w.size() != 4 || w[2] != "top" || !Int(w, 3, &top) || top < 0))
+      return Fail("time-frames <n> [top <k>]");
+    ConnectAll();
+    for (const std::string& line : FormatFrameTimes(host_.TimeFrames(int(n)), int(top))) out_(line);
   }
 
   // Fields go in at byte offsets below 1024; texts are copied with their terminator.

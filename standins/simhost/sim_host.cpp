@@ -60,12 +60,13 @@ void Host::Impl::RecordFault(const std::string& where, const std::string& what) 
 }
 
 void Host::Impl::Callback(Instance* inst, SINT32 service, UINT32 extra) {
-  call_log.push_back(inst->name + ":" + std::to_string(service));
+  if (keep_call_log) call_log.push_back(inst->name + ":" + std::to_string(service));
   GAUGE_CALLBACK cb = inst->header->gauge_callback;
   if (!cb) return;
   PGAUGEHDR header = inst->header;
-  CallIntoGauge(inst->name + " callback " + ServiceName(service),
-                [&] { cb(header, service, extra); });
+  const std::string where = inst->name + " callback " + ServiceName(service);
+  TimedAs(inst, timed_phase, true,
+          [&] { CallIntoGauge(where, [&] { cb(header, service, extra); }); });
 }
 
 void Host::Impl::DeliverPending() {
@@ -424,16 +425,18 @@ void Host::Frame() {
   std::vector<Instance*> live;
   for (auto& inst : I.instances)
     if (inst->connected && !inst->killed) live.push_back(inst.get());
-  for (Instance* inst : live) {
-    I.Callback(inst, PANEL_SERVICE_PRE_UPDATE, 0);
-    WithElements(I, inst, "update", [&](PELEMENT_HEADER root) { I.ElementsUpdate(root); });
-    I.Callback(inst, PANEL_SERVICE_POST_UPDATE, 0);
-  }
-  for (Instance* inst : live) {
-    I.Callback(inst, PANEL_SERVICE_PRE_DRAW, 0);
-    WithElements(I, inst, "plot", [&](PELEMENT_HEADER root) { I.ElementsPlot(root); });
-    I.Callback(inst, PANEL_SERVICE_POST_DRAW, 0);
-  }
+  for (Instance* inst : live)
+    I.TimedAs(inst, kTimedUpdate, false, [&] {
+      I.Callback(inst, PANEL_SERVICE_PRE_UPDATE, 0);
+      WithElements(I, inst, "update", [&](PELEMENT_HEADER root) { I.ElementsUpdate(root); });
+      I.Callback(inst, PANEL_SERVICE_POST_UPDATE, 0);
+    });
+  for (Instance* inst : live)
+    I.TimedAs(inst, kTimedDraw, false, [&] {
+      I.Callback(inst, PANEL_SERVICE_PRE_DRAW, 0);
+      WithElements(I, inst, "plot", [&](PELEMENT_HEADER root) { I.ElementsPlot(root); });
+      I.Callback(inst, PANEL_SERVICE_POST_DRAW, 0);
+    });
 }
 
 void Host::Frames(int n) {

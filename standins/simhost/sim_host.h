@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_timing.h"
 #include "gauge_host/host_abi.h"
 
 namespace simhost {
@@ -125,6 +126,10 @@ class Host {
   void Connect(Instance* inst);  // connect to window (extra = panel window pointer)
   void Frame();                  // every connected instance: update + draw phases
   void Frames(int n);
+  // Runs n frames and measures, for every connected gauge, the time inside its own code in the
+  // update and in the draw phase, apart from the host's work for it (frame_timing.h). The call
+  // log is not kept meanwhile.
+  FrameTimes TimeFrames(int n);
   // The gauges' multimedia clock (timeGetTime) from now on reads the host's clock, which moves
   // on msPerFrame at the start of every frame (sim_flight.cpp). 0 gives the system clock back
   // to modules loaded afterwards only.

@@ -3,8 +3,6 @@
 // failed, 2 the scenario could not be read.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "scenario_runner.h"
 #include "sim_host.h"
@@ -15,16 +13,9 @@ int main(int argc, char** argv) {
       std::printf("usage: simhost.exe <scenario file>\n\n%s", simhost::ScenarioHelp());
       return argc == 2 ? 0 : 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "simhost: cannot read %s\n", argv[1]);
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     std::vector<simhost::ScenarioLine> lines;
     std::string error;
-    if (!simhost::ParseScenario(text.str(), &lines, &error)) {
+    if (!simhost::LoadScenario(argv[1], &lines, &error)) {
       std::fprintf(stderr, "simhost: %s: %s\n", argv[1], error.c_str());
       return 2;
     }

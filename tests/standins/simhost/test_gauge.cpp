@@ -1,4 +1,4 @@
-// A small gauge library for the stand-in host's own tests: three gauges with a few elements,
+// A small gauge library for the stand-in host's own tests: four gauges with a few elements,
 // mouse areas, tooltips, a key command and a message box, whose callbacks leave traces in named
 // variables.
 #include <windows.h>
@@ -275,6 +275,40 @@ MOUSERECT keys_mouse[] = {
     {MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
 };
 
+// --- TESTBUSY: known costs for the frame timing. Pre-update spends the first number of its
+// parameters in microseconds, pre-draw the second; its string element's callback (shared by
+// every instance) spends "busy_element_us" and shows a new text every frame, which the host
+// renders (host time, not the gauge's). ---
+
+void Spin(double microseconds) {
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  do QueryPerformanceCounter(&now);
+  while (double(now.QuadPart - start.QuadPart) * 1e6 < microseconds * double(frequency.QuadPart));
+}
+
+int busy_frames = 0;
+FLOAT64 FSAPI BusyText(ELEMENT_STRING* s) {
+  Spin(GetNamed("busy_element_us"));
+  if (s->string) wsprintfA(s->string, "%d", ++busy_frames % 1000);
+  return 0;
+}
+
+ELEMENT_STRING busy_string = {};
+PELEMENT_HEADER busy_elements = reinterpret_cast<PELEMENT_HEADER>(&busy_string);
+extern GAUGEHDR busy_header;
+
+void FSAPI BusyCallback(PGAUGEHDR gauge, SINT32 service, UINT32) {
+  int update_us = 0, draw_us = 0;
+  const char* p = gauge->parameters ? gauge->parameters : "";
+  while (*p >= '0' && *p <= '9') update_us = update_us * 10 + (*p++ - '0');
+  while (*p == ' ') ++p;
+  while (*p >= '0' && *p <= '9') draw_us = draw_us * 10 + (*p++ - '0');
+  if (service == PANEL_SERVICE_PRE_UPDATE) Spin(update_us);
+  if (service == PANEL_SERVICE_PRE_DRAW) Spin(draw_us);
+}
+
 void FSAPI Init() {
   SetUpDialElements();
   SetUpDialArgs();
@@ -282,11 +316,20 @@ void FSAPI Init() {
   dib_image.resource_id = 110;
   dib_image.image_flags = IMAGE_CREATE_DIBSECTION;
   dib_image.gauge_header = &dib_header;
+  busy_string.element_type = ELEMENT_TYPE_STRING;
+  busy_string.resource_id = -1;
+  busy_string.img_size = {40, 14};
+  busy_string.fg_color = RGB(255, 255, 255);
+  busy_string.max_string_length = 8;
+  busy_string.char_height = 12;
+  busy_string.update_cb = BusyText;
+  busy_string.gauge_header = &busy_header;
 }
 
 GAUGEHDR dial_header = {GAUGE_HEADER_VERSION_FS800, const_cast<char*>("TESTDIAL"), &dial_elements};
 GAUGEHDR dib_header = {GAUGE_HEADER_VERSION_FS800, const_cast<char*>("TestDib"), &dib_elements};
 GAUGEHDR keys_header = {GAUGE_HEADER_VERSION_FS800, const_cast<char*>("TESTKEYS"), nullptr};
+GAUGEHDR busy_header = {GAUGE_HEADER_VERSION_FS800, const_cast<char*>("TESTBUSY"), &busy_elements};
 
 struct HeaderSetUp {
   HeaderSetUp() {
@@ -299,6 +342,8 @@ struct HeaderSetUp {
     keys_header.size_x_mm = 20;
     keys_header.mouse_rect = keys_mouse;
     keys_header.gauge_callback = KeysCallback;
+    busy_header.size_x_mm = 40;
+    busy_header.gauge_callback = BusyCallback;
   }
 } header_set_up;
 
@@ -309,12 +354,12 @@ struct HeaderSetUp {
 #endif
 
 extern "C" {
-__declspec(dllexport) GAUGE_LINKAGE<3> Linkage = {
+__declspec(dllexport) GAUGE_LINKAGE<4> Linkage = {
     GAUGE_MODULE_ID,
     Init,
     nullptr,
     0,
     0,
     TEST_GAUGE_LINKAGE_VERSION,
-    {&dial_header, &dib_header, &keys_header, nullptr}};
+    {&dial_header, &dib_header, &keys_header, &busy_header, nullptr}};
 }

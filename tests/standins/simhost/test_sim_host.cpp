@@ -13,6 +13,7 @@
 #include "scenario_runner.h"
 #include "service_module.h"
 #include "sim_host.h"
+#include "temp_folder.h"
 
 using simhost::Host;
 using simhost::Instance;
@@ -566,6 +567,124 @@ TEST(SimHostScenario, ExpectationsOnElementsBoxesKeysAndTooltips) {
   EXPECT_THAT(failed[3], HasSubstr("has no element 9"));
   EXPECT_THAT(failed[4], HasSubstr("not a string element"));
   EXPECT_THAT(failed[5], HasSubstr("1 message boxes, expected 0"));
+}
+
+// Frame timing charges each gauge its own code, by phase and by library: TESTBUSY spends its
+// parameters' microseconds in pre-update and pre-draw, and busy_element_us more in its string
+// element's callback (update); the host renders that string's new text every frame, which is
+// the host's time. Spin times are wall time, so a loaded machine only adds to them.
+TEST(SimHostTiming, ChargesEachGaugeItsOwnCodeByPhaseAndLibrary) {
+  Host host;
+  Module* lib = host.LoadModule("simhost_test.gau");
+  Module* copy = host.LoadModule("simhost_test_copy.gau");
+  ASSERT_TRUE(lib && copy) << host.LastError();
+  host.Place(copy, "TESTBUSY", 0, 0, 0, 40, 14, "300 100");
+  host.Place(copy, "TESTBUSY", 0, 0, 20, 40, 14, "0 200");
+  host.Place(lib, "TESTBUSY", 1, 0, 0, 40, 14, "0 0");
+  host.Place(lib, "TESTDIAL", 1, 50, 0, 64, 64);
+  host.StartAll();
+  host.SetNamed("busy_element_us", 150);
+  host.Frames(2);
+  const size_t calls = host.CallLog().size();
+  const simhost::FrameTimes t = host.TimeFrames(20);
+  EXPECT_EQ(host.CallLog().size(), calls);
+  const struct {
+    const char* library;
+    const char* gauge;
+    double update_ms, draw_ms;
+  } cases[] = {
+      {"simhost_test_copy.gau", "TESTBUSY", 0.45, 0.1},
+      {"simhost_test_copy.gau", "TESTBUSY#2", 0.15, 0.2},
+      {"simhost_test.gau", "TESTBUSY", 0.15, 0},
+      {"simhost_test.gau", "TESTDIAL", 0, 0},
+  };
+  EXPECT_EQ(t.frames, 20);
+  ASSERT_EQ(t.gauges.size(), 4u);
+  auto close_to = [](double got, double want) {
+    return got >= want * 0.97 && got <= want * 1.5 + (want > 0 ? 0.3 : 0.1);
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    const simhost::GaugeTime& g = t.gauges[i];
+    EXPECT_EQ(g.library, cases[i].library) << i;
+    EXPECT_EQ(g.gauge, cases[i].gauge) << i;
+    EXPECT_PRED2(close_to, g.update_ms, cases[i].update_ms) << g.gauge;
+    EXPECT_PRED2(close_to, g.draw_ms, cases[i].draw_ms) << g.gauge;
+  }
+  EXPECT_GT(t.gauges[2].host_ms, 0.0);  // the text it shows, rendered by the host
+  EXPECT_GT(t.host_ms(), t.gauges[0].host_ms + t.gauges[1].host_ms + t.gauges[2].host_ms);
+  EXPECT_GE(t.frame_ms, t.gauge_ms() + t.host_ms() - 1e-9);
+  const std::vector<std::string> report = simhost::FormatFrameTimes(t, 2);
+  ASSERT_EQ(report.size(), 5u);
+  EXPECT_THAT(report[1], ::testing::StartsWith("time library simhost_test_copy.gau: "));
+  EXPECT_THAT(report[1], HasSubstr(", 2 gauges"));
+  EXPECT_THAT(report[2], ::testing::StartsWith("time library simhost_test.gau: "));
+  EXPECT_THAT(report[3], ::testing::StartsWith("time gauge simhost_test_copy.gau!TESTBUSY: "));
+  EXPECT_THAT(report[4], ::testing::StartsWith("time gauge simhost_test_copy.gau!TESTBUSY#2: "));
+}
+
+// A scenario takes its panel from an included file and reports the timing; bad uses fail.
+TEST(SimHostScenario, IncludedPanelTimedFrames) {
+  TempFolder folder("simhost_include");
+  folder.Write("panels\\busy.panel",
+               "load simhost_test.gau\n"
+               "place TESTBUSY window 0 at 0 0 params 50 0\n"
+               "place TESTDIAL window 0 at 50 0\n"
+               "include more.panel\n");
+  folder.Write("panels\\more.panel", "place TESTDIAL window 1 at 0 0\n");
+  const std::string main = folder.Write("main.scn",
+                                        "include panels/busy.panel\n"
+                                        "time-frames 5 top 1\n"
+                                        "time-frames 0\n"
+                                        "time-frames 5 top\n"
+                                        "kill\n");
+  std::vector<simhost::ScenarioLine> lines;
+  std::string error;
+  ASSERT_TRUE(simhost::LoadScenario(main, &lines, &error)) << error;
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[3].file, "more.panel");
+  EXPECT_EQ(lines[3].number, 1);
+  EXPECT_EQ(lines[4].file, "");
+  EXPECT_EQ(lines[4].number, 2);
+  std::vector<std::string> out;
+  int failures = 0;
+  {
+    Host host;
+    failures = simhost::RunScenario(host, lines, [&](const std::string& l) { out.push_back(l); });
+  }
+  std::vector<std::string> timed, failed;
+  for (const std::string& l : out) {
+    if (l.rfind("time", 0) == 0) timed.push_back(l);
+    if (l.rfind("FAILED", 0) == 0) failed.push_back(l);
+  }
+  ASSERT_EQ(timed.size(), 3u);
+  EXPECT_THAT(timed[0],
+              ::testing::MatchesRegex("time: 5 frames, 3 gauges: gauge \\d+\\.\\d+ ms/frame "
+                                      "\\(update \\d+\\.\\d+ \\+ draw \\d+\\.\\d+\\), host "
+                                      "\\d+\\.\\d+ ms/frame, frame \\d+\\.\\d+ ms"));
+  EXPECT_THAT(timed[1], ::testing::StartsWith("time library simhost_test.gau: "));
+  EXPECT_THAT(timed[1], HasSubstr(", 3 gauges"));
+  EXPECT_THAT(timed[2], ::testing::StartsWith("time gauge simhost_test.gau!TESTBUSY: "));
+  EXPECT_EQ(failures, 2);
+  ASSERT_EQ(failed.size(), 2u);
+  EXPECT_THAT(failed[0], HasSubstr("line 3: time-frames needs at least one frame"));
+  EXPECT_THAT(failed[1], HasSubstr("line 4: time-frames <n> [top <k>]"));
+
+  const struct {
+    const char* text;
+    const char* error;
+  } broken[] = {
+      {"include nowhere.panel\n", "line 1: nowhere.panel: cannot read"},
+      {"echo a\ninclude\n", "line 2: include <file>"},
+      {"include self.scn\n", "includes nest too deep"},
+      {"include bad.panel\n", "line 1: bad.panel: line 2: unterminated quote"},
+  };
+  folder.Write("self.scn", "include self.scn\n");
+  folder.Write("bad.panel", "echo fine\necho \"open\n");
+  for (const auto& c : broken) {
+    const std::string path = folder.Write("broken.scn", c.text);
+    EXPECT_FALSE(simhost::LoadScenario(path, &lines, &error)) << c.text;
+    EXPECT_THAT(error, HasSubstr(c.error)) << c.text;
+  }
 }
 
 }  // namespace
