@@ -110,6 +110,18 @@ void Blit(Raster& dst, const Raster& src, int dx, int dy, bool transparent) {
   }
 }
 
+void BlitCovered(Raster& dst, const Raster& src, int dx, int dy) {
+  for (int y = 0; y < src.h; ++y) {
+    const int ty = dy + y;
+    if (ty < 0 || ty >= dst.h) continue;
+    for (int x = 0; x < src.w; ++x) {
+      const int tx = dx + x;
+      const uint32_t c = src.px[size_t(y) * src.w + x];
+      if (tx >= 0 && tx < dst.w && c != kUncovered) dst.px[size_t(ty) * dst.w + tx] = c;
+    }
+  }
+}
+
 void BlitRotated(Raster& dst, const Raster& src, double pivot_x, double pivot_y, double at_x,
                  double at_y, double radians) {
   if (src.empty() || dst.empty()) return;

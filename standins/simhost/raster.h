@@ -34,9 +34,15 @@ Raster FromRgb1555(const uint8_t* bits, int w, int h, int pitch);
 // The opposite, for filling a DIB section with a resource bitmap.
 void ToRgb1555(const Raster& src, uint8_t* bits, int w, int h, int pitch);
 
+// A pixel of a gauge's picture that none of its elements drew: where the gauge is composed on
+// its window, whatever lies below shows through (a gauge's own opaque black does not).
+constexpr uint32_t kUncovered = 0xFF000000u;
+
 // Copies src with its top-left at (dx, dy), clipped; black source pixels are skipped when
 // `transparent`.
 void Blit(Raster& dst, const Raster& src, int dx, int dy, bool transparent);
+// The same, skipping the kUncovered pixels of src.
+void BlitCovered(Raster& dst, const Raster& src, int dx, int dy);
 
 // Draws src rotated by `radians` (clockwise on screen) about its point (pivot_x, pivot_y), which
 // lands on dst point (at_x, at_y). Points are continuous: pixel (i, j) covers [i, i+1) x [j, j+1),

@@ -16,7 +16,7 @@ const Raster* First(const ElementState& st) {
 }  // namespace
 
 Raster Host::Impl::RenderDesign(Instance* inst) {
-  Raster canvas(inst->design_w, inst->design_h);
+  Raster canvas(inst->design_w, inst->design_h, kUncovered);
   PELEMENT_HEADER root = inst->header->elements_list ? inst->header->elements_list[0] : nullptr;
   auto draw = [&](PELEMENT_HEADER e) {
     auto it = elements.find(e);
@@ -148,7 +148,7 @@ bool Host::RenderWindow(uint32_t ident, const std::string& png) {
   Raster canvas(w, h);
   for (auto& inst : I.instances)
     if (inst->window == ident && !inst->killed)
-      Blit(canvas, I.RenderPlaced(inst.get()), inst->x, inst->y, false);
+      BlitCovered(canvas, I.RenderPlaced(inst.get()), inst->x, inst->y);
   std::string error;
   if (!WritePng(png, canvas, &error)) {
     I.last_error = error;

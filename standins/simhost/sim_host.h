@@ -230,7 +230,8 @@ class Host {
   bool ReadElement(Instance* inst, int index, ElementReading* out);
 
   // --- rendering (as last plotted/updated; run a Frame first) ---
-  // Every gauge of the window at its placed position and size, on black; false (LastError)
+  // Every gauge of the window at its placed position and size, in placing order, on black;
+  // where a gauge's elements drew nothing, what lies below it shows through. False (LastError)
   // when the window has no gauges or the file cannot be written.
   bool RenderWindow(uint32_t ident, const std::string& png);
   bool RenderInstance(Instance* inst, const std::string& png);

@@ -15,6 +15,10 @@
 #include "sim_host.h"
 #include "temp_folder.h"
 
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include "stb_image.h"
+
 using simhost::Host;
 using simhost::Instance;
 using simhost::KeyEffect;
@@ -304,6 +308,31 @@ TEST_F(SimHostTest, WritesPngOfAWindow) {
   EXPECT_EQ((head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19]), 132);  // 100 + 32
   EXPECT_EQ((head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23]), 84);   // 20 + 64
   EXPECT_FALSE(host.RenderWindow(99, file));
+}
+
+// On a window, a gauge covers what lies below only where its elements draw: TESTKEYS has none
+// (as a click-spot's transparent bitmap draws nothing), TESTDIB paints its image opaque black.
+TEST_F(SimHostTest, WindowShowsWhatLiesBelowWhereAGaugeDrawsNothing) {
+  Instance* dial = Dial(7);  // at 10,20, 64 x 64
+  host.Start(host.Place(module, "TESTKEYS", 7, 10, 20, 20, 20));
+  host.Start(host.Place(module, "TESTDIB", 7, 50, 60, 16, 16));
+  host.SetNamed("dib_colour", 0);
+  host.Frame();
+  const std::string file = "simhost_test_layers.png";
+  ASSERT_TRUE(host.RenderWindow(7, file)) << host.LastError();
+  int w = 0, h = 0, n = 0;
+  unsigned char* rgb = stbi_load(file.c_str(), &w, &h, &n, 3);
+  ASSERT_NE(rgb, nullptr);
+  auto at = [&](int x, int y) {
+    const unsigned char* p = rgb + (size_t(y) * w + x) * 3;
+    return uint32_t(p[0]) << 16 | p[1] << 8 | p[2];
+  };
+  EXPECT_NE(Pixel(dial, 5, 5), 0u);
+  EXPECT_EQ(at(10 + 5, 20 + 5), Pixel(dial, 5, 5));  // through TESTKEYS
+  EXPECT_NE(Pixel(dial, 45, 45), 0u);
+  EXPECT_EQ(at(10 + 45, 20 + 45), 0u);  // TESTDIB's own black
+  stbi_image_free(rgb);
+  std::remove(file.c_str());
 }
 
 TEST_F(SimHostTest, DibImageIsShownAsPlottedUntilTheGaugeClearsOnScreen) {
