@@ -40,3 +40,8 @@ void FlightFaceEnd(FlightFaceFrame* f) {
   GfxEndFrame();
   f->element->image_flags &= ~static_cast<FLAGS>(IMAGE_ON_SCREEN);
 }
+
+const IMAGE* FlightFaceImage(PGAUGEHDR gauge, int elementIndex) {
+  auto* face = reinterpret_cast<ELEMENT_STATIC_IMAGE*>(FlightGaugeElement(gauge, elementIndex));
+  return face ? face->image_data.final : nullptr;
+}

@@ -15,6 +15,12 @@ struct Ki256DrawArgs {
   int flightDirector;  // the bars are drawn only when on
 };
 
+inline bool operator==(const Ki256DrawArgs& a, const Ki256DrawArgs& b) {
+  return a.bank == b.bank && a.pitch == b.pitch && a.barAngle == b.barAngle &&
+         a.rollCommand == b.rollCommand && a.pitchError == b.pitchError &&
+         a.flightDirector == b.flightDirector;
+}
+
 // srvImageDraw, or null without the service module (the sphere is then left out).
 typedef void(QVX_SRVAPI* Ki256ImageDrawFn)(const ImageDesc* src, const ImageDesc* dst,
                                            float degrees);

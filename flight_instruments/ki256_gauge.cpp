@@ -76,9 +76,9 @@ void Update() {
   Ki256Step(&g_ki256, in);
 }
 
+FlightFaceMemo<Ki256DrawArgs> g_drawn;
+
 void Draw(PGAUGEHDR gauge) {
-  FlightFaceFrame f;
-  if (!FlightFaceBegin(gauge, kFaceElement, 400, 400, &f)) return;
   Ki256DrawArgs a;
   a.bank = g_ki256.bank;
   a.pitch = g_ki256.pitch;
@@ -86,12 +86,18 @@ void Draw(PGAUGEHDR gauge) {
   a.rollCommand = g_ki256.rollCommand;
   a.pitchError = g_ki256.pitchError;
   a.flightDirector = g_flightInstrumentOptions.flightDirectorShown;
+  const IMAGE* image = FlightFaceImage(gauge, kFaceElement);
+  if (g_drawn.Current(image, a)) return;
+  FlightFaceFrame f;
+  if (!FlightFaceBegin(gauge, kFaceElement, 400, 400, &f)) return;
   Ki256Draw(a, f.srv->srvImageDraw, &f.target);
   FlightFaceEnd(&f);
+  g_drawn.Drawn(image, a);
 }
 
 void Connect() {
   InstanceRegistryReset(&g_instances);
+  g_drawn.Forget();
   SetMasterVolume(100.0);
   SoundDeviceOpen(0);
   InitHostVarsBase();
@@ -201,6 +207,7 @@ void Ki256GaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
       break;
     case PANEL_SERVICE_PRE_KILL:
       InstanceUnregister(gauge, &g_instances);
+      g_drawn.Forget();
       break;
     case PANEL_SERVICE_DISCONNECT:
       Disconnect();

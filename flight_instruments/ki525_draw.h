@@ -25,6 +25,11 @@ struct Ki525DrawArgs {
   double cover;        // -1.0 card shown, 0.0 covered
 };
 
+inline bool operator==(const Ki525DrawArgs& a, const Ki525DrawArgs& b) {
+  return a.cardHeading == b.cardHeading && a.course == b.course && a.bug == b.bug &&
+         a.latDev == b.latDev && a.gsDev == b.gsDev && a.toFrom == b.toFrom && a.cover == b.cover;
+}
+
 // srvImageCopy / srvImageDraw, or null without the service module (the pictures are then left
 // out and only the vector parts are drawn).
 typedef void(QVX_SRVAPI* Ki525ImageCopyFn)(const ImageDesc* src, const ImageDesc* dst);

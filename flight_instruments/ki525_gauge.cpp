@@ -45,8 +45,11 @@ char g_headingText[24];
 
 FLOAT64 Read(Ki525Token t) { return ReadToken(&g_tokens[t]); }
 
+FlightFaceMemo<Ki525DrawArgs> g_drawn;
+
 void Connect() {
   InstanceRegistryReset(&g_instances);
+  g_drawn.Forget();
   SetMasterVolume(100.0);
   SoundDeviceOpen(0);
   InitHostVarsBase();
@@ -83,8 +86,6 @@ void PreUpdate(PGAUGEHDR gauge) {
 }
 
 void Draw(PGAUGEHDR gauge) {
-  FlightFaceFrame f;
-  if (!FlightFaceBegin(gauge, kCardElement, 432, 390, &f)) return;
   Ki525DrawArgs a;
   a.cardHeading = g_gyroSlaving.cardHeading;
   a.course = Read(kCourse);
@@ -93,8 +94,13 @@ void Draw(PGAUGEHDR gauge) {
   a.gsDev = g_gyroSlaving.gsDev;
   a.toFrom = Read(kToFrom);
   a.cover = g_ki525.cover;
+  const IMAGE* image = FlightFaceImage(gauge, kCardElement);
+  if (g_drawn.Current(image, a)) return;
+  FlightFaceFrame f;
+  if (!FlightFaceBegin(gauge, kCardElement, 432, 390, &f)) return;
   Ki525DrawCard(a, f.srv->srvImageCopy, f.srv->srvImageDraw, &f.target);
   FlightFaceEnd(&f);
+  g_drawn.Drawn(image, a);
 }
 
 void Disconnect() {
@@ -221,6 +227,7 @@ void Ki525GaugeCallback(PGAUGEHDR gauge, SINT32 service, UINT32 extra) {
       break;
     case PANEL_SERVICE_PRE_KILL:
       InstanceUnregister(gauge, &g_instances);
+      g_drawn.Forget();
       break;
     case PANEL_SERVICE_DISCONNECT:
       Disconnect();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "face_mark.h"
 #include "flight_probe.h"
 #include "host_fixture.h"
 #include "panel_elements.h"
@@ -132,6 +133,35 @@ TEST_F(Ki256InHost, DrawsTheAttitudeFromTheSharedBlock) {
   EXPECT_NE(Bluish(left), Bluish(right));
   EXPECT_NE(Brownish(left), Brownish(right));
   EXPECT_GT(CommandBarPixels(rgb), 100) << "flight director shown by default";
+}
+
+// The face is drawn only when what it shows changes; in between the image keeps the picture.
+TEST_F(Ki256InHost, SteadyAttitudeKeepsThePictureAndAChangeDrawsItAgain) {
+  Start();
+  // A tenth of a second a frame: the bars, pointers and smoothed deviations settle.
+  host.DriveClock(100);
+  host.Frames(100);
+  const uint64_t level = FaceHash();
+  uint16_t* mark = FaceMiddlePixel(Element(1));
+  ASSERT_NE(nullptr, mark);
+  *mark = kFaceMark;
+  host.Frames(2);
+  EXPECT_EQ(kFaceMark, *mark) << "steady: not drawn again";
+  EXPECT_EQ(level, FaceHash()) << "the host still shows the picture";
+  const struct {
+    const char* input;
+    double* value;
+    double changed;
+  } cases[] = {{"bank", &g_blockBank, 10.0}, {"pitch", &g_blockPitch, 5.0}};
+  for (const auto& c : cases) {
+    *mark = kFaceMark;
+    *c.value = c.changed;
+    host.Frame();
+    EXPECT_NE(kFaceMark, *mark) << c.input;
+    *c.value = 0.0;
+    host.Frames(3);
+    EXPECT_EQ(level, FaceHash()) << c.input << " back: drawn again as it was";
+  }
 }
 
 TEST_F(Ki256InHost, PitchBeyondTwentyFiveDegreesPinsTheLadder) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "face_mark.h"
 #include "flight_probe.h"
 #include "host_fixture.h"
 #include "panel_elements.h"
@@ -98,6 +99,34 @@ TEST_F(Ki525InHost, DrawsTheCardAndTheCoverHidesIt) {
   EXPECT_EQ(-1, Icon(ki, 7));
   EXPECT_TRUE(host.Mouse(ki, 250, 250, MOUSE_LEFTSINGLE));
   EXPECT_TRUE(host.WindowVisible(85)) << "the popup window";
+}
+
+// The card is drawn only when what it shows changes; in between the image keeps the picture.
+TEST_F(Ki525InHost, SteadyCardKeepsThePictureAndAChangeDrawsItAgain) {
+  Start();
+  // A tenth of a second a frame: the bars, pointers and smoothed deviations settle.
+  host.DriveClock(100);
+  host.Frames(100);
+  const int ticks = CardTickPixels();
+  uint16_t* mark = FaceMiddlePixel(Element(ki, 1));
+  ASSERT_NE(nullptr, mark);
+  *mark = kFaceMark;
+  host.Frames(2);
+  EXPECT_EQ(kFaceMark, *mark) << "steady: not drawn again";
+  EXPECT_EQ(ticks, CardTickPixels()) << "the host still shows the picture";
+  const struct {
+    int token;
+    double steady, changed;
+  } cases[] = {{854, 40.0, 75.0}, {107, 100.0, 130.0}};  // course, heading bug
+  for (const auto& c : cases) {
+    *mark = kFaceMark;
+    host.SetToken(c.token, c.changed);
+    host.Frame();
+    EXPECT_NE(kFaceMark, *mark) << "token " << c.token;
+    host.SetToken(c.token, c.steady);
+    host.Frame();
+    EXPECT_EQ(ticks, CardTickPixels()) << "token " << c.token << " back: drawn again as it was";
+  }
 }
 
 TEST_F(Ki525InHost, KnobsSendCourseAndBugEvents) {
