@@ -6,14 +6,53 @@
 #include "TypedValues.h"
 
 template <class Control>
-void MarginedField<Control>::NcCalcSize(NCCALCSIZE_PARAMS* params) {
-  this->Default();
-  params->rgrc[0].left += TextMargin - 2;
+LRESULT MarginedField<Control>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: {
+      LRESULT result = Control::WindowProc(message, wParam, lParam);
+      // No client edge: the cell has its own grid lines.
+      if (result != -1) this->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+      return result;
+    }
+    case WM_NCCALCSIZE: {
+      LRESULT result = Control::WindowProc(message, wParam, lParam);
+      // The first rectangle either way (NCCALCSIZE_PARAMS or a RECT): the client area.
+      reinterpret_cast<RECT*>(lParam)->left += TextMargin - 2;
+      return result;
+    }
+    case WM_NCPAINT: {
+      LRESULT result = Control::WindowProc(message, wParam, lParam);
+      PaintStrip();
+      return result;
+    }
+    case WM_ERASEBKGND: {
+      CRect client;
+      this->GetClientRect(&client);
+      if (PropertyLook* look = RowLook(row_))
+        look->FillBackground(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), &client);
+      return TRUE;
+    }
+    case WM_GETDLGCODE:
+      return DLGC_WANTALLKEYS;
+    case WM_KEYDOWN:
+      if (wParam == VK_TAB) {
+        if (CWnd* list = this->GetParent()) list->PostMessage(WM_NEXTDLGCTL, TabDirection(), 0);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS: {
+      LRESULT result = Control::WindowProc(message, wParam, lParam);
+      PostGainFocus(this->GetParent(), this, CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+      return result;
+    }
+    default:
+      break;
+  }
+  return Control::WindowProc(message, wParam, lParam);
 }
 
 template <class Control>
-void MarginedField<Control>::NcPaint() {
-  this->Default();
+void MarginedField<Control>::PaintStrip() {
   CRect window;
   this->GetWindowRect(&window);
   HDC hdc = ::GetWindowDC(this->m_hWnd);
@@ -23,11 +62,13 @@ void MarginedField<Control>::NcPaint() {
 }
 
 template <class Control>
-BOOL MarginedField<Control>::EraseBackground(CDC* dc) {
-  CRect client;
-  this->GetClientRect(&client);
-  if (PropertyLook* look = RowLook(row_)) look->FillBackground(dc, &client);
-  return TRUE;
+BOOL MarginedField<Control>::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->hwnd == this->m_hWnd &&
+      (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+    if (CWnd* list = this->GetParent()) list->SetFocus();
+    return TRUE;
+  }
+  return Control::PreTranslateMessage(msg);
 }
 
 template <class Control>
@@ -41,23 +82,11 @@ void MarginedField<Control>::PostChange() {
 // ---- hot key ---------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(InPlaceHotKey, CHotKeyCtrl)
-ON_WM_CREATE()
-ON_WM_NCCALCSIZE()
-ON_WM_NCPAINT()
-ON_WM_ERASEBKGND()
 ON_WM_CTLCOLOR_REFLECT()
 ON_WM_PAINT()
 ON_WM_KEYDOWN()
-ON_WM_GETDLGCODE()
-ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
-
-int InPlaceHotKey::OnCreate(LPCREATESTRUCTA cs) {
-  if (CWnd::OnCreate(cs) == -1) return -1;
-  DropClientEdge();
-  return 0;
-}
 
 void InPlaceHotKey::OnPaint() {
   if (GetHotKey() != 0) {
@@ -72,30 +101,18 @@ void InPlaceHotKey::OnPaint() {
 }
 
 BOOL InPlaceHotKey::PreTranslateMessage(MSG* msg) {
+  if (MarginedField<CHotKeyCtrl>::PreTranslateMessage(msg)) return TRUE;
   if (msg->message == WM_KEYDOWN && msg->hwnd == m_hWnd) {
-    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) {
-      if (CWnd* list = GetParent()) list->SetFocus();
-      return TRUE;
-    }
     // Every other key is the field's: the dialog never sees it.
     ::TranslateMessage(msg);
     ::DispatchMessageA(msg);
     return TRUE;
   }
-  return CHotKeyCtrl::PreTranslateMessage(msg);
+  return FALSE;
 }
 
 void InPlaceHotKey::OnKeyDown(UINT key, UINT, UINT) {
-  if (key == VK_TAB) {
-    if (CWnd* list = GetParent()) list->PostMessage(WM_NEXTDLGCTL, TabDirection(), 0);
-  } else if (key != VK_RETURN) {
-    Default();
-  }
-}
-
-void InPlaceHotKey::OnSetFocus(CWnd* oldWnd) {
-  Default();
-  PostGainFocus(GetParent(), this, oldWnd);
+  if (key != VK_RETURN) Default();  // Enter is the list's
 }
 
 void InPlaceHotKey::OnKillFocus(CWnd* newWnd) {
@@ -115,49 +132,14 @@ void InPlaceHotKey::OnKillFocus(CWnd* newWnd) {
 // ---- date and time ---------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(InPlaceDateTime, CDateTimeCtrl)
-ON_WM_CREATE()
-ON_WM_NCCALCSIZE()
-ON_WM_NCPAINT()
-ON_WM_ERASEBKGND()
 ON_NOTIFY_REFLECT(DTN_CLOSEUP, OnCloseUp)
-ON_WM_KEYDOWN()
-ON_WM_GETDLGCODE()
-ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_REGISTERED_MESSAGE(WM_KVL_WANTFOCUS, OnWantFocus)
 END_MESSAGE_MAP()
 
-int InPlaceDateTime::OnCreate(LPCREATESTRUCTA cs) {
-  if (CWnd::OnCreate(cs) == -1) return -1;
-  DropClientEdge();
-  return 0;
-}
-
 void InPlaceDateTime::OnCloseUp(NMHDR*, LRESULT*) {
   // The calendar closed: the focus goes back to the list, which commits.
   if (CWnd* list = GetParent()) list->SetFocus();
-}
-
-BOOL InPlaceDateTime::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->hwnd == m_hWnd &&
-      (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
-    if (CWnd* list = GetParent()) list->SetFocus();
-    return TRUE;
-  }
-  return CDateTimeCtrl::PreTranslateMessage(msg);
-}
-
-void InPlaceDateTime::OnKeyDown(UINT key, UINT, UINT) {
-  if (key == VK_TAB) {
-    if (CWnd* list = GetParent()) list->PostMessage(WM_NEXTDLGCTL, TabDirection(), 0);
-  } else {
-    Default();
-  }
-}
-
-void InPlaceDateTime::OnSetFocus(CWnd* oldWnd) {
-  Default();
-  PostGainFocus(GetParent(), this, oldWnd);
 }
 
 void InPlaceDateTime::OnKillFocus(CWnd* newWnd) {

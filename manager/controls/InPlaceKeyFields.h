@@ -7,23 +7,24 @@
 #include "EditorProtocol.h"
 #include "afxctrls.h"
 
-// What the two share: the strip at the left and the look's background.
+// What the two share: no client edge, the strip at the left and the look's background, all
+// keys wanted, Enter and Escape back to the list, Tab on through it, the focus-in message.
 template <class Control>
 class MarginedField : public Control {
  public:
   void SetItem(const ItemIterator& row) { row_ = row; }
   const ItemIterator& GetRow() const { return row_; }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
-  // Drops the client edge (the cell has its own grid lines).
-  void DropClientEdge() { this->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED); }
-  void NcCalcSize(NCCALCSIZE_PARAMS* params);
-  void NcPaint();
-  BOOL EraseBackground(CDC* dc);
   // Tells the list of a change made in the field (posted).
   void PostChange();
 
   ItemIterator row_;
+
+ private:
+  void PaintStrip();
 };
 
 class InPlaceHotKey : public MarginedField<CHotKeyCtrl> {
@@ -31,15 +32,9 @@ class InPlaceHotKey : public MarginedField<CHotKeyCtrl> {
   BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
-  afx_msg int OnCreate(LPCREATESTRUCTA cs);
-  afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params) { NcCalcSize(params); }
-  afx_msg void OnNcPaint() { NcPaint(); }
-  afx_msg BOOL OnEraseBkgnd(CDC* dc) { return EraseBackground(dc); }
   afx_msg HBRUSH CtlColor(CDC* dc, UINT ctlType) { return brush_.Colour(dc, row_); }
   afx_msg void OnPaint();
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
-  afx_msg UINT OnGetDlgCode() { return DLGC_WANTALLKEYS; }
-  afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg void OnKillFocus(CWnd* newWnd);
   DECLARE_MESSAGE_MAP()
 
@@ -48,18 +43,8 @@ class InPlaceHotKey : public MarginedField<CHotKeyCtrl> {
 };
 
 class InPlaceDateTime : public MarginedField<CDateTimeCtrl> {
- public:
-  BOOL PreTranslateMessage(MSG* msg) override;
-
  protected:
-  afx_msg int OnCreate(LPCREATESTRUCTA cs);
-  afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params) { NcCalcSize(params); }
-  afx_msg void OnNcPaint() { NcPaint(); }
-  afx_msg BOOL OnEraseBkgnd(CDC* dc) { return EraseBackground(dc); }
   afx_msg void OnCloseUp(NMHDR*, LRESULT*);
-  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
-  afx_msg UINT OnGetDlgCode() { return DLGC_WANTALLKEYS; }
-  afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg void OnKillFocus(CWnd* newWnd);
   afx_msg LRESULT OnWantFocus(WPARAM key, LPARAM) { return WantFocusUnlessModifier(key); }
   DECLARE_MESSAGE_MAP()
