@@ -441,9 +441,3 @@ void GfxSetTransform(float angleDeg, float cx, float cy) {
   s.xfCos = static_cast<float>(cs);
   s.xfSin = static_cast<float>(sn);
 }
-
-GfxPoint GfxTransformPoint(GfxPoint p) {
-  const RasterState& s = Gfx();
-  const float x = p.x - s.xfCx, y = p.y - s.xfCy;
-  return GfxPoint{s.xfCx + x * s.xfCos - y * s.xfSin, s.xfCy + x * s.xfSin + y * s.xfCos};
-}

@@ -19,7 +19,13 @@ void FillRun(const RasterState& s, uint32_t row, int32_t first, int32_t last, ui
   if (first < 0) first = 0;
   if (last > static_cast<int32_t>(s.widthPx) - 1) last = static_cast<int32_t>(s.widthPx) - 1;
   if (first > last) return;
-  GfxFillPixels(RowAt(s, row) + first, static_cast<uint32_t>(last - first + 1), colour);
+  uint16_t* p = RowAt(s, row) + first;
+  const uint32_t count = static_cast<uint32_t>(last - first + 1);
+  if (count < 8) {  // a tick's or a glyph's run: not worth the wide stores' set-up
+    for (uint32_t i = 0; i < count; ++i) p[i] = colour;
+    return;
+  }
+  GfxFillPixels(p, count, colour);
 }
 
 inline int32_t Clamp32(int64_t v) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-RasterState g_state;
-
 uint32_t FloatBits(float f) {
   uint32_t b;
   std::memcpy(&b, &f, sizeof b);
@@ -64,7 +62,7 @@ void SetWholeClip(RasterState& s) {
 
 }  // namespace
 
-RasterState& Gfx() { return g_state; }
+RasterState g_gfxState;
 
 uint16_t GfxRgb555(uint32_t rgb24) {
   const uint32_t r = (rgb24 >> 19) & 0x1F, g = (rgb24 >> 11) & 0x1F, b = (rgb24 >> 3) & 0x1F;
@@ -92,7 +90,7 @@ void GfxFillPixels(uint16_t* p, uint32_t count, uint16_t colour) {
 float GfxFastSqrt(float f) {
   if (!(f > 0.0f)) return 0.0f;
   const uint32_t b = FloatBits(f);
-  const uint32_t mantissa = g_state.sqrtTable[(b >> 14) & 0x3FF];
+  const uint32_t mantissa = g_gfxState.sqrtTable[(b >> 14) & 0x3FF];
   const uint32_t exponent =
       (static_cast<uint32_t>(static_cast<int32_t>(b - 0x3F800000u) >> 1) + 0x3F800000u) &
       0x7F800000u;
@@ -100,7 +98,7 @@ float GfxFastSqrt(float f) {
 }
 
 void GfxInitTables() {
-  RasterState& s = g_state;
+  RasterState& s = g_gfxState;
   if (s.tablesReady) return;
   BuildProfile(s.profileA, 1.0 / 32.0);
   BuildProfile(s.profileB, 1.0 / 40.0);
@@ -132,18 +130,18 @@ void GfxInitTables() {
 }
 
 void GfxSetFrameBufferSource(const FrameBufferSource* source) {
-  g_state.source = source ? *source : FrameBufferSource{nullptr, nullptr};
+  g_gfxState.source = source ? *source : FrameBufferSource{nullptr, nullptr};
 }
 
 void GfxAcquireFrameBuffer() {
-  RasterState& s = g_state;
+  RasterState& s = g_gfxState;
   ++s.frameBufferHolders;
   if (!s.frameBuffer && s.source.alloc)
     s.frameBuffer = s.source.alloc(kFrameBufferBytes, kFrameBufferAlignment);
 }
 
 void GfxReleaseFrameBuffer() {
-  RasterState& s = g_state;
+  RasterState& s = g_gfxState;
   if (s.frameBufferHolders <= 0) return;  // unpaired release: nothing held
   if (--s.frameBufferHolders > 0) return;
   if (s.frameBuffer) {
@@ -157,14 +155,14 @@ void GfxReleaseFrameBuffer() {
 }
 
 void GfxSetClearColor(int rgb24, int) {
-  g_state.clearRgb24 = static_cast<uint32_t>(rgb24);
-  g_state.clearPattern = GfxRgb555(static_cast<uint32_t>(rgb24)) * 0x0001000100010001ull;
+  g_gfxState.clearRgb24 = static_cast<uint32_t>(rgb24);
+  g_gfxState.clearPattern = GfxRgb555(static_cast<uint32_t>(rgb24)) * 0x0001000100010001ull;
 }
 
 void GfxResetClearColor(int rgb24, int reserved) { GfxSetClearColor(rgb24, reserved); }
 
 void GfxSetDesignSize(float w, float h) {
-  RasterState& s = g_state;
+  RasterState& s = g_gfxState;
   // A zero, negative or NaN size would make every scale meaningless: no frame until a real one.
   if (!(w > 0.0f && h > 0.0f && w < 1e30f && h < 1e30f)) {
     s.targetValid = 0;
@@ -177,20 +175,20 @@ void GfxSetDesignSize(float w, float h) {
 
 void GfxSetDesignSizeClip(float w, float h) {
   GfxSetDesignSize(w, h);
-  if (g_state.targetValid) SetWholeClip(g_state);
+  if (g_gfxState.targetValid) SetWholeClip(g_gfxState);
 }
 
 void GfxSetClipRect(float x0, float y0, float x1, float y1) {
-  g_state.clipX0 = x0;
-  g_state.clipY0 = y0;
-  g_state.clipX1 = x1;
-  g_state.clipY1 = y1;
+  g_gfxState.clipX0 = x0;
+  g_gfxState.clipY0 = y0;
+  g_gfxState.clipX1 = x1;
+  g_gfxState.clipY1 = y1;
 }
 
-void GfxResetClipRect() { SetWholeClip(g_state); }
+void GfxResetClipRect() { SetWholeClip(g_gfxState); }
 
 void GfxBeginFrame(unsigned widthPx, unsigned heightPx) {
-  RasterState& s = g_state;
+  RasterState& s = g_gfxState;
   if (!s.targetValid) return;
   // The span table and the shared buffer hold 1024 rows of 1024 pixels: a larger element gets
   // the whole picture scaled into its top-left 1024 x 1024 pixels rather than a write past them.
@@ -210,7 +208,7 @@ void GfxBeginFrame(unsigned widthPx, unsigned heightPx) {
 }
 
 void GfxSetTarget(uint16_t* bits, int pitch, int keep) {
-  RasterState& s = g_state;
+  RasterState& s = g_gfxState;
   if (s.frameBuffer) {
     s.target = static_cast<uint16_t*>(s.frameBuffer);
     s.pitch = kFrameBufferPitch;
@@ -231,14 +229,14 @@ void GfxSetTarget(uint16_t* bits, int pitch, int keep) {
 void GfxSetTargetNoClear(uint16_t* bits, int pitch) { GfxSetTarget(bits, pitch, 1); }
 
 void GfxFillRect(uint16_t* bits, int pitch, unsigned widthPx, int heightPx) {
-  if (!g_state.targetValid || !bits || pitch < 2 || heightPx <= 0) return;
+  if (!g_gfxState.targetValid || !bits || pitch < 2 || heightPx <= 0) return;
   const uint32_t cap = static_cast<uint32_t>(pitch) / 2;
   FillRows(bits, pitch, widthPx < cap ? widthPx : cap, static_cast<uint32_t>(heightPx),
-           g_state.clearPattern);
+           g_gfxState.clearPattern);
 }
 
 void GfxCopyToSurface(uint16_t* bits, int pitch) {
-  const RasterState& s = g_state;
+  const RasterState& s = g_gfxState;
   if (!s.target || !bits || bits == s.target || pitch < 2) return;
   uint32_t width = s.widthPx & ~1u;
   const uint32_t cap = (static_cast<uint32_t>(pitch) / 2) & ~1u;
@@ -250,7 +248,7 @@ void GfxCopyToSurface(uint16_t* bits, int pitch) {
 }
 
 void GfxEndFrame() {
-  g_state.targetValid = 0;
+  g_gfxState.targetValid = 0;
   // The caller's image may be gone after its draw call; never draw into it later.
-  g_state.target = nullptr;
+  g_gfxState.target = nullptr;
 }

@@ -105,7 +105,8 @@ struct RasterState {
 
 // The library's one renderer state; the display code assigns fillColour, outsideColour and
 // lineColour directly before drawing.
-RasterState& Gfx();
+extern RasterState g_gfxState;
+inline RasterState& Gfx() { return g_gfxState; }
 
 // Pixel helpers.
 uint16_t GfxRgb555(uint32_t rgb24);
@@ -156,7 +157,11 @@ int GfxClipLine(GfxPoint* p0, GfxPoint* p1);
 void GfxCircle(GfxPoint centre, float radius);
 void GfxCircleDashed(GfxPoint centre, float startAngle, float radius);
 void GfxSetTransform(float angleDeg, float cx, float cy);
-GfxPoint GfxTransformPoint(GfxPoint p);
+inline GfxPoint GfxTransformPoint(GfxPoint p) {
+  const RasterState& s = Gfx();
+  const float x = p.x - s.xfCx, y = p.y - s.xfCy;
+  return GfxPoint{s.xfCx + x * s.xfCos - y * s.xfSin, s.xfCy + x * s.xfSin + y * s.xfCos};
+}
 
 // Paths.
 void GfxPathBegin();
