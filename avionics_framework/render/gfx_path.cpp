@@ -36,34 +36,37 @@ inline int32_t Clamp32(int64_t v) {
 // only: the first and last of them, the edge's 12.20 x at the first row's centre and its step
 // per row. False when there is none.
 struct EdgeRows {
-  int64_t first, last;
+  int32_t first, last;
   int64_t x, inv;
   bool up;  // up the screen
 };
 
 bool RowsOfEdge(const RasterState& s, GfxPoint p, GfxPoint q, EdgeRows* e) {
-  const int64_t x0 = Fix(p.x, s.fixScaleX), y0 = Fix(p.y, s.fixScaleY);
-  const int64_t x1 = Fix(q.x, s.fixScaleX), y1 = Fix(q.y, s.fixScaleY);
+  const int32_t x0 = Fix(p.x, s.fixScaleX), y0 = Fix(p.y, s.fixScaleY);
+  const int32_t x1 = Fix(q.x, s.fixScaleX), y1 = Fix(q.y, s.fixScaleY);
   if (y0 == y1) return false;
   e->up = y1 < y0;
-  const int64_t xt = e->up ? x1 : x0, yt = e->up ? y1 : y0;
-  const int64_t xb = e->up ? x0 : x1, yb = e->up ? y0 : y1;
-  e->first = std::max<int64_t>((yt >> 20) + 1, 0);
-  e->last = std::min<int64_t>(yb >> 20, static_cast<int64_t>(s.heightPx) - 1);
+  const int32_t xt = e->up ? x1 : x0, yt = e->up ? y1 : y0;
+  const int32_t xb = e->up ? x0 : x1, yb = e->up ? y0 : y1;
+  e->first = std::max((yt >> 20) + 1, 0);
+  e->last = std::min(yb >> 20, static_cast<int32_t>(s.heightPx) - 1);
   if (e->first > e->last) return false;
   // Inverse slope in 12.20; a nearly horizontal edge that still crosses a row centre needs more
-  // than 32 bits, which the usual rounding would wrap.
-  const double ratio = static_cast<double>(xb - xt) * 1048576.0 / static_cast<double>(yb - yt);
-  e->inv = std::fabs(ratio) < 2147483647.0 ? GfxRoundFixed(ratio)
-                                           : static_cast<int64_t>(std::floor(ratio + 0.5));
-  e->x = xt + (((e->first << 20) - yt) * e->inv >> 20);
+  // than 32 bits, which the usual rounding would wrap. The differences are taken in double,
+  // where they are exact, so no 64-bit integer goes through the x87 unit in a 32-bit build.
+  const double ratio = (static_cast<double>(xb) - static_cast<double>(xt)) * 1048576.0 /
+                       (static_cast<double>(yb) - static_cast<double>(yt));
+  // (Two comparisons rather than fabs, which a 32-bit build sends through the x87 unit.)
+  const bool in32 = ratio < 2147483647.0 && ratio > -2147483647.0;
+  e->inv = in32 ? GfxRoundFixed(ratio) : static_cast<int64_t>(std::floor(ratio + 0.5));
+  e->x = xt + (((int64_t{e->first} << 20) - yt) * e->inv >> 20);
   return true;
 }
 
 // True when x stays within 32 bits on every row of the edge (it moves monotonically), so the
 // rows can be stepped in 32-bit arithmetic without clamping.
 bool FitsIn32(const EdgeRows& e) {
-  const int64_t end = e.x + (e.last - e.first) * e.inv;
+  const int64_t end = e.x + int64_t{e.last - e.first} * e.inv;
   return e.x == Clamp32(e.x) && end == Clamp32(end);
 }
 
@@ -72,9 +75,15 @@ template <typename Visit>
 void ForEachEdgeRow(const RasterState& s, GfxPoint p, GfxPoint q, Visit visit) {
   EdgeRows e;
   if (!RowsOfEdge(s, p, q, &e)) return;
+  const uint32_t first = static_cast<uint32_t>(e.first), last = static_cast<uint32_t>(e.last);
+  if (FitsIn32(e)) {
+    uint32_t x = static_cast<uint32_t>(e.x);
+    const uint32_t inv = static_cast<uint32_t>(e.inv);
+    for (uint32_t r = first; r <= last; ++r, x += inv) visit(r, static_cast<int32_t>(x), e.up);
+    return;
+  }
   int64_t x = e.x;
-  for (int64_t r = e.first; r <= e.last; ++r, x += e.inv)
-    visit(static_cast<uint32_t>(r), Clamp32(x), e.up);
+  for (uint32_t r = first; r <= last; ++r, x += e.inv) visit(r, Clamp32(x), e.up);
 }
 
 // Writes one side of the span rows from an edge: left bounds (never below 0) for an edge going
