@@ -1,8 +1,9 @@
 // A full SN3308 frame (430 x 430) with our renderer, with cairo and with AGG both matched to our
 // smoothing (fills without anti-aliasing, strokes anti-aliased, circles as our chords; cairo on
 // RGB16_565, AGG on RGB555) and with cairo's default full anti-aliasing; their ratios; and clear
-// + copy of a frame against memset + memcpy of the same bytes. Ratios are printed for wall time
-// and for CPU time (the machine is shared: CPU time is the steadier of the two).
+// + copy of a frame against memset + memcpy of the same bytes (in one block, and row by row at the
+// frame buffer's pitch). Ratios are printed for wall time and for CPU time, each benchmark's best
+// of five repetitions (the machine is shared: CPU time is the steadier of the two).
 // QVX_RENDER_PNG_DIR=<dir> keeps each renderer's last frame as sn3308_<name>.png.
 #include <benchmark/benchmark.h>
 
@@ -75,6 +76,25 @@ void BM_MemsetAndMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_MemsetAndMemcpy)->Unit(benchmark::kMicrosecond);
 
+// What the C library does with the same rows where the renderer keeps them: 430 rows of 860
+// bytes at the frame buffer's 2048-byte pitch set, then copied into the element's image.
+void BM_RowMemsetAndMemcpy(benchmark::State& state) {
+  void* block = std::aligned_alloc(kFrameBufferAlignment, kFrameBufferBytes);
+  uint8_t* const frame = static_cast<uint8_t*>(block);
+  std::vector<uint16_t> element(kPeerSide * kPeerSide);
+  uint8_t* const out = reinterpret_cast<uint8_t*>(element.data());
+  for (auto _ : state) {
+    for (uint32_t r = 0; r < kPeerSide; ++r)
+      std::memset(frame + r * kFrameBufferPitch, 0x21, kPeerSide * 2);
+    benchmark::ClobberMemory();
+    for (uint32_t r = 0; r < kPeerSide; ++r)
+      std::memcpy(out + r * kPeerSide * 2, frame + r * kFrameBufferPitch, kPeerSide * 2);
+    benchmark::DoNotOptimize(element.data());
+  }
+  std::free(block);
+}
+BENCHMARK(BM_RowMemsetAndMemcpy)->Unit(benchmark::kMicrosecond);
+
 void PrintRatios(const char* what, std::map<std::string, double>& t) {
   const double ours = t["BM_OurRendererFrame"];
   if (ours > 0)
@@ -84,16 +104,26 @@ void PrintRatios(const char* what, std::map<std::string, double>& t) {
         what, ours * 1e6, t["BM_CairoMatchedFrame"] / ours, t["BM_AggMatchedFrame"] / ours,
         t["BM_CairoFullAaFrame"] / ours);
   const double clear = t["BM_ClearAndCopy"], mem = t["BM_MemsetAndMemcpy"];
+  const double rows = t["BM_RowMemsetAndMemcpy"];
   if (clear > 0 && mem > 0)
-    std::printf("%s: clear+copy 430x430 %.2f us, memset+memcpy %.2f us, ratio %.2fx\n", what,
-                clear * 1e6, mem * 1e6, clear / mem);
+    std::printf(
+        "%s: clear+copy 430x430 %.2f us, memset+memcpy %.2f us, ratio %.2fx; memset+memcpy row "
+        "by row at the frame buffer's pitch %.2f us, ratio %.2fx\n",
+        what, clear * 1e6, mem * 1e6, clear / mem, rows * 1e6, rows > 0 ? clear / rows : 0.0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Five repetitions unless asked otherwise; the ratios take each benchmark's best.
+  std::vector<char*> args(argv, argv + argc);
+  static char repetitions[] = "--benchmark_repetitions=5";
+  bool given = false;
+  for (int i = 1; i < argc; ++i) given |= std::strncmp(argv[i], repetitions, 24) == 0;
+  if (!given) args.push_back(repetitions);
+  int count = static_cast<int>(args.size());
   std::map<std::string, double> cpu;
-  auto wall = RunBenchmarksTimed(&argc, argv, &cpu);
+  auto wall = RunBenchmarksTimed(&count, args.data(), &cpu);
   std::printf("\n");
   PrintRatios("wall", wall);
   PrintRatios("cpu ", cpu);
