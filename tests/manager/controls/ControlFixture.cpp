@@ -81,3 +81,12 @@ simhost::Raster ControlTest::CaptureScreen(const RECT& r) {
   ::ReleaseDC(nullptr, dc);
   return out;
 }
+
+simhost::Raster CaptureWindow(CWnd* wnd) {
+  CRect wr;
+  wnd->GetWindowRect(&wr);
+  HDC dc = ::GetWindowDC(wnd->m_hWnd);
+  simhost::Raster out = CaptureDC(dc, 0, 0, wr.Width(), wr.Height());
+  ::ReleaseDC(wnd->m_hWnd, dc);
+  return out;
+}

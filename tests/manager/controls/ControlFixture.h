@@ -59,6 +59,8 @@ class RecordingCtrl : public PropertiesCtrl {
 void SaveScreenshot(const simhost::Raster& shot, const char* name);
 // The client area of a window as painted now (0xRRGGBB pixels).
 simhost::Raster CaptureClient(CWnd* wnd);
+// The whole window, frame included, as painted now.
+simhost::Raster CaptureWindow(CWnd* wnd);
 
 class ControlTest : public ::testing::Test {
  protected:
