@@ -33,6 +33,13 @@
         &GuardedMouse<handler>, nullptr                                                \
   }
 
+// A function row that also carries a host help id (the host's own help text for the area).
+#define MOUSE_FUNCTION_HELP_ROW(x, y, w, h, cursor, helpId, flags, handler)                   \
+  {                                                                                           \
+    MOUSE_RECT_CHILD, {(x), (y), (w), (h)}, (cursor), (helpId), static_cast<FLAGS>(flags), 0, \
+        &GuardedMouse<handler>, nullptr                                                       \
+  }
+
 // A child area sending the host key event `event` for the given mouse flags.
 #define MOUSE_EVENT_ROW(x, y, w, h, cursor, flags, event)                           \
   {                                                                                 \

@@ -45,23 +45,6 @@ double VerticalSpeedDialDegrees(double fpm) {
 // Temperature: -50 to 60 C over 270 degrees.
 double TemperatureDialDegrees(double c) { return -135 + (c + 50) / 110 * 270; }
 
-// Shows the instrument (elements first..last) or, while its cover flag is 1.0, the cover plate.
-void ShowCovered(PELEMENT_HEADER chain, double cover, unsigned coverIndex, unsigned first,
-                 unsigned last) {
-  const bool covered = cover == 1.0;
-  ShowElementIf(chain, coverIndex, covered);
-  for (unsigned n = first; n <= last; ++n) ShowElementIf(chain, n, !covered);
-}
-
-// Left opens or closes the instrument's panel window, right puts the cover on or takes it off.
-template <double* Cover, UINT32 Window>
-void WindowOrCoverMouse(PPIXPOINT, FLAGS32 flags) {
-  if (flags & MOUSE_RIGHTSINGLE)
-    CoverToggle(Cover);
-  else
-    TogglePanelWindow(Window);
-}
-
 // The ASI's and the VSI's pre-update: the cover (element 3) or the face and needle (1, 2).
 template <ElementChain<4>* Chain, double* Cover>
 void CoveredDialGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {

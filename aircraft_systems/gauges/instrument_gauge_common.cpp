@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "gauges/radio_gauge_common.h"
+
 double g_dhLamp = 0.0;
 double g_coverAdf = 0.0;
 
@@ -34,3 +36,10 @@ void InstrumentKnobReleased(InstrumentKnob* k) {
 }
 
 void TogglePanelWindow(UINT32 ident) { QVX_PANEL_DO(panel_window_toggle, ident); }
+
+void ShowCovered(PELEMENT_HEADER chain, double cover, unsigned coverIndex, unsigned first,
+                 unsigned last) {
+  const bool covered = cover == 1.0;
+  ShowElementIf(chain, coverIndex, covered);
+  for (unsigned n = first; n <= last; ++n) ShowElementIf(chain, n, !covered);
+}

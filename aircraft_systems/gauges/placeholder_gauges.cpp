@@ -17,10 +17,3 @@
   }                                                                     \
   GAUGE_HEADER(NAME, SIZE_MM, placeholder_##NAME::elements, placeholder_##NAME::mouse, nullptr);
 
-// Flight instruments (gauges/flight_instruments.cpp).
-PLACEHOLDER_GAUGE(ADFIND, 239)
-PLACEHOLDER_GAUGE(RA, 239)
-PLACEHOLDER_GAUGE(ELT, 107)
-PLACEHOLDER_GAUGE(VOR2, 238)
-PLACEHOLDER_GAUGE(ADI, 271)
-PLACEHOLDER_GAUGE(SADI, 285)

@@ -202,12 +202,12 @@ void Host::Impl::ElementsInstall(PELEMENT_HEADER root, void* resource) {
       case ELEMENT_TYPE_SPRITE: {
         Raster bmp;
         if (load(e->resource_id, &bmp)) st.bitmaps.push_back(bmp);
-        // A moving image's id names its window (the mask); the picture that moves behind it is
-        // the next id, as the host's moving images are made. Without one the id's own bitmap
-        // moves unmasked.
+        // A moving image's or a sprite's id names its window (the mask); the picture that
+        // moves (and turns) behind it is the next id, as the host's moving images and sprites
+        // are made. Without one the id's own bitmap moves unmasked.
         Raster image;
         std::string none;
-        if (e->element_type == ELEMENT_TYPE_MOVING_IMAGE && !st.bitmaps.empty() &&
+        if (e->element_type != ELEMENT_TYPE_SLIDER && !st.bitmaps.empty() &&
             LoadBitmap(resource, e->resource_id + 1, &image, &none))
           st.bitmaps.push_back(image);
         break;

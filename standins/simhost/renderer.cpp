@@ -86,13 +86,27 @@ Raster Host::Impl::RenderDesign(Instance* inst) {
         break;
       }
       case ELEMENT_TYPE_SPRITE: {
-        // x/y move the pivot in pixels, value 0 turns the bitmap (radians), each times its scale.
+        // x/y shift the picture along its own (turned) axes, value 0 turns it about its `ofs`
+        // centre (radians), each times its scale; the centre lands on `position`. A sprite
+        // with a mask (its picture at the next id) is seen through the mask's window, the
+        // mask centred on `position`: an attitude card's pitch shift stays square to its bank.
         auto* s = reinterpret_cast<ELEMENT_SPRITE*>(e);
-        if (bmp)
-          BlitRotated(canvas, *bmp, e->ofs.x + 0.5, e->ofs.y + 0.5,
-                      e->position.x + 0.5 + st.value_x * s->scale_x,
-                      e->position.y + 0.5 + st.value_y * s->scale_y,
-                      st.value_0 * (s->scale_0 != 0 ? s->scale_0 : 1.0));
+        const double angle = st.value_0 * (s->scale_0 != 0 ? s->scale_0 : 1.0);
+        const double pivot_x = e->ofs.x + 0.5 - st.value_x * s->scale_x;
+        const double pivot_y = e->ofs.y + 0.5 - st.value_y * s->scale_y;
+        if (bmp && st.bitmaps.size() > 1) {
+          const Raster& mask = st.bitmaps[0];
+          Raster turned(mask.w, mask.h);
+          BlitRotated(turned, st.bitmaps[1], pivot_x, pivot_y, mask.w / 2.0, mask.h / 2.0, angle);
+          Raster window(mask.w, mask.h);
+          for (int y = 0; y < mask.h; ++y)
+            for (int x = 0; x < mask.w; ++x)
+              if (mask.at(x, y) != 0) window.set(x, y, turned.at(x, y));
+          Blit(canvas, window, e->position.x - mask.w / 2, e->position.y - mask.h / 2, true);
+        } else if (bmp) {
+          BlitRotated(canvas, *bmp, pivot_x, pivot_y, e->position.x + 0.5, e->position.y + 0.5,
+                      angle);
+        }
         break;
       }
       case ELEMENT_TYPE_STRING:

@@ -17,7 +17,9 @@
 // - Gauge pixels: the size of the gauge's background (first element) bitmap, else its size in
 //   mm. Mouse and tooltip points are in gauge pixels; x_adjust/y_adjust = placed / gauge pixels.
 // - Needle bitmaps point right (+x) from their `ofs` pivot; nonlinearity points are taken about
-//   the needle's `position` (0 degrees = right, clockwise). Sprites turn by value 0 in radians.
+//   the needle's `position` (0 degrees = right, clockwise). Sprites turn by value 0 in radians
+//   and shift along their own turned axes by x/y; a sprite whose id + 1 is a bitmap shows that
+//   picture through the window of its id's bitmap (the mask, centred on `position`).
 // - Black (0,0,0) is transparent for images with IMAGE_USE_TRANSPARENCY, and always for needles
 //   and sprites. IMAGE_HIDDEN elements are not drawn (their children are). An element is
 //   plotted when its IMAGE_ON_SCREEN bit is clear, and plotting sets it: a DIB-section image

@@ -1,5 +1,7 @@
 #include "font5x7.h"
 
+#include <cmath>
+
 #include <cctype>
 
 namespace artgen {
@@ -112,6 +114,27 @@ void DrawText(Canvas& canvas, float x, float y, float scale, const Rgb& colour,
         },
         colour);
   }
+}
+
+void DrawTextTurned(Canvas& canvas, float cx, float cy, float scale, const Rgb& colour,
+                    const std::string& text, float degrees) {
+  const float w = TextWidth(text, scale), h = TextHeight(scale);
+  const float a = degrees * 3.14159265358979f / 180.0f, c = std::cos(a), s = std::sin(a);
+  const float reach = std::sqrt(w * w + h * h) / 2 + 2;
+  const Box box{int(cx - reach), int(cy - reach), int(cx + reach) + 1, int(cy + reach) + 1};
+  canvas.Fill(
+      box,
+      [=, &text](float px, float py) {
+        // Back into the upright text's frame, its top-left at (0, 0).
+        const float dx = px - cx, dy = py - cy;
+        const float tx = dx * c + dy * s + w / 2, ty = -dx * s + dy * c + h / 2;
+        if (tx < 0 || ty < 0) return false;
+        const size_t i = size_t(tx / (6.0f * scale));
+        const float fc = (tx - 6.0f * scale * i) / scale, fr = ty / scale;
+        if (i >= text.size() || fc >= 5 || fr >= 7) return false;
+        return Find(text[i]).rows[int(fr)][int(fc)] == '#';
+      },
+      colour);
 }
 
 }  // namespace artgen

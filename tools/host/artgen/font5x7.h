@@ -19,4 +19,9 @@ float TextHeight(float scale);
 void DrawText(Canvas& canvas, float x, float y, float scale, const Rgb& colour,
               const std::string& text, Align align);
 
+// Draws one line of text centred on (cx, cy) and turned `degrees` clockwise about that point (a
+// card's numbers, set radially so they read upright when the card brings them to the top).
+void DrawTextTurned(Canvas& canvas, float cx, float cy, float scale, const Rgb& colour,
+                    const std::string& text, float degrees);
+
 }  // namespace artgen

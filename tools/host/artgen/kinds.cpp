@@ -65,6 +65,54 @@ void Blank(const ArtItem& it, Canvas& c, Params& p) {
   Background(c, p.Colour("colour", Rgb{48, 48, 48}));
 }
 
+// Flat shapes in their own colours, for instrument cards and symbols: discs, lines, filled
+// polygons and radial ticks (angles 0 = up, clockwise).
+void Shapes(Canvas& c, Params& p) {
+  std::vector<float> v;
+  // n numbers, then RRGGBB; n 0: as many numbers as there are before the colour.
+  auto numbersAndColour = [&](const char* key, const std::string& s, size_t n, Rgb* colour) {
+    const size_t cut = s.rfind(',');
+    if (cut == std::string::npos) {
+      p.Fail(std::string(key) + "=" + s + " needs numbers and a colour");
+      return false;
+    }
+    const std::string numbers = s.substr(0, cut);
+    if (n == 0) n = size_t(std::count(numbers.begin(), numbers.end(), ',')) + 1;
+    return p.Numbers(key, numbers, n, &v) && p.ParseColour(key, s.substr(cut + 1), colour);
+  };
+  Rgb colour;
+  for (const std::string& s : p.All("disc"))  // cx,cy,r,RRGGBB
+    if (numbersAndColour("disc", s, 3, &colour)) c.Disc(v[0], v[1], v[2], Solid(colour));
+  for (const std::string& s : p.All("poly")) {  // x0,y0,x1,y1,x2,y2[,...],RRGGBB
+    if (!numbersAndColour("poly", s, 0, &colour)) continue;
+    if (v.size() < 6 || v.size() % 2 != 0) {
+      p.Fail("poly=" + s + " needs three or more x,y points");
+      continue;
+    }
+    v.push_back(v[0]), v.push_back(v[1]);  // closed
+    c.Polygon(v, Solid(colour));
+  }
+  for (const std::string& s : p.All("line"))  // x0,y0,x1,y1,width,RRGGBB
+    if (numbersAndColour("line", s, 5, &colour)) c.Line(v[0], v[1], v[2], v[3], v[4], colour);
+  for (const std::string& s : p.All("rlabel")) {
+    // cx,cy,r,angle,scale,RRGGBB,TEXT: centred at r along angle, its top turned outwards.
+    size_t cut = 0;
+    for (int i = 0; i < 6 && cut != std::string::npos; ++i) cut = s.find(',', cut ? cut + 1 : 0);
+    if (cut == std::string::npos || !numbersAndColour("rlabel", s.substr(0, cut), 5, &colour)) {
+      p.Fail("rlabel=" + s + " needs cx,cy,r,angle,scale,RRGGBB,TEXT");
+      continue;
+    }
+    DrawTextTurned(c, v[0] + DirX(v[3]) * v[2], v[1] + DirY(v[3]) * v[2], v[4], colour,
+                   s.substr(cut + 1), v[3]);
+  }
+  for (const std::string& s : p.All("tick")) {  // cx,cy,r,angle,length,width,RRGGBB: outwards
+    if (!numbersAndColour("tick", s, 6, &colour)) continue;
+    const float a = v[3], r0 = v[2], r1 = v[2] + v[4];
+    c.Line(v[0] + DirX(a) * r0, v[1] + DirY(a) * r0, v[0] + DirX(a) * r1, v[1] + DirY(a) * r1, v[5],
+           colour);
+  }
+}
+
 void PanelDecorations(Canvas& c, Params& p, const Rgb& fg, const Rgb& accent) {
   std::vector<float> v;
   for (const std::string& s : p.All("ring"))
@@ -124,6 +172,7 @@ void PanelDecorations(Canvas& c, Params& p, const Rgb& fg, const Rgb& accent) {
     if (wide > 0 && wide * scale > room) scale = std::max(0.6f, room / wide);
     DrawText(c, (x0 + x1) / 2, (y0 + y1) / 2 - 3.5f * scale, scale, fg, legend, Align::kCentre);
   }
+  Shapes(c, p);
   for (const char* key : {"label", "alabel"}) {
     for (const std::string& s : p.All(key)) {
       // x,y,scale,TEXT: TEXT is centred on x with its top at y.
@@ -303,7 +352,8 @@ void Lever(const ArtItem& it, Canvas& c, Params& p) {
   const std::string shape = p.Choice("shape", {"throttle", "prop", "mixture"});
   Background(c, p.Colour("bg", kTransparent));
   const float w = float(it.width), h = float(it.height), cx = w / 2;
-  c.Rect(cx - w * 0.08f, h * 0.45f, cx + w * 0.08f, h, Metal(cx, h * 0.7f, w * 0.1f, Rgb{150, 152, 158}));
+  c.Rect(cx - w * 0.08f, h * 0.45f, cx + w * 0.08f, h,
+         Metal(cx, h * 0.7f, w * 0.1f, Rgb{150, 152, 158}));
   if (shape == "mixture") {
     const float r = std::min(w, h * 0.9f) * 0.42f;
     c.Disc(cx, r + 1, r, Metal(cx, r + 1, r, col));
@@ -517,6 +567,7 @@ void Overlay(const ArtItem&, Canvas& c, Params& p) {
     DrawText(c, v[0] + DirX(v[3]) * v[2], v[1] + DirY(v[3]) * v[2] - TextHeight(v[4]) / 2, v[4], fg,
              text, Align::kCentre);
   }
+  Shapes(c, p);
   for (const std::string& s : p.All("label")) {  // x,y,scale,TEXT in fg, centred on x
     size_t cut = 0;
     for (int i = 0; i < 3 && cut != std::string::npos; ++i) cut = s.find(',', cut ? cut + 1 : 0);
@@ -543,7 +594,7 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
       {"blank", {"colour"}, Blank},
       {"panel",
        {"colour", "fg", "accent", "screws", "ring", "mark", "arc", "label", "alabel", "recess",
-        "window", "knobface", "key"},
+        "window", "knobface", "key", "disc", "poly", "line", "tick", "rlabel"},
        Panel},
       {"dial",
        {"min", "max", "ticks", "minor", "sweep", "start", "every", "colour", "fg", "label", "bg",
@@ -566,7 +617,8 @@ bool DrawItem(const ArtItem& it, Canvas* canvas, std::string* error) {
       {"handle", {"colour", "fg", "dir"}, Handle},
       {"placard", {"colour", "fg", "text", "scale"}, Placard},
       {"overlay",
-       {"fg", "mask", "ring", "rect", "frame", "arc", "mark", "ticks", "dlabel", "label"},
+       {"fg", "mask", "ring", "rect", "frame", "arc", "mark", "ticks", "dlabel", "label", "disc",
+        "poly", "line", "tick", "rlabel"},
        Overlay},
       {"trimwheel", {"colour", "frame", "dir", "bg"}, TrimWheel},
       {"lever", {"colour", "shape", "bg"}, Lever},
