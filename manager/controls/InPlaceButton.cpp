@@ -110,16 +110,21 @@ bool InPlaceButton::RunAction() {
 void InPlaceButton::Click() {
   KVLPropertyItem* item = row_.GetItem();
   if (!item) return;
+  // The owner's action (a dialog, say) may empty the list under the editor: the item lives on
+  // until the action ends, and a row that is gone is not touched again.
+  item->AddRef();
   item->SetEditorBusy(true);  // a dialog the owner opens does not close the editor under it
   bool changed = RunAction();
+  const bool rowGone = item->GetRefCount() == 1;
   CWnd* list = ListWnd();
-  if (changed && m_hWnd) {
+  if (changed && !rowGone && m_hWnd) {
     if (list) list->Invalidate();
     Invalidate();
     if (edit_.m_hWnd) edit_.SetWindowText(edit_.ValueEditText());
     if (list) list->SendMessage(WM_PROPERTY_CHANGED, reinterpret_cast<WPARAM>(&row_), 0);
   }
   item->SetEditorBusy(false);
+  item->Release();
   if (list) list->SetFocus();
 }
 

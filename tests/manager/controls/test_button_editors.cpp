@@ -230,3 +230,37 @@ TEST_F(ButtonEditorTest, TabGoesFromTheEditBoxToTheButtonAndOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// An owner whose button action empties the list (and answers that it changed the value).
+class EmptyingCtrl : public RecordingCtrl {
+ public:
+  bool OnPropertyButtonClicked(ItemIterator it) override {
+    RecordingCtrl::OnPropertyButtonClicked(it);
+    DeleteAllItems();
+    return true;
+  }
+};
+
+TEST_F(ButtonEditorTest, AnOwnerThatEmptiesTheListFromItsButtonLeavesNothingDangling) {
+  ctrl->DestroyWindow();
+  delete ctrl;
+  ctrl = new EmptyingCtrl;
+  HWND placed = ::CreateWindowExA(0, "PropertiesCtrl", "", WS_CHILD | WS_VISIBLE, 10, 10, kWidth,
+                                  kHeight, host->m_hWnd, reinterpret_cast<HMENU>(101),
+                                  AfxGetInstanceHandle(), nullptr);
+  ASSERT_TRUE(ctrl->SubclassDlgItem(101, host));
+  ctrl->AddCategory(&cat, 1, "C");
+  ItemIterator row = AddRow(46, "File", TagCString, &file, "button");
+  auto* editor = static_cast<InPlaceButton*>(Open(row));
+  ASSERT_NE(editor, nullptr);
+  editor->SetFocus();
+  PumpMessages();
+  Key(editor, VK_RETURN);
+  EXPECT_EQ(ctrl->events, std::vector<std::string>({"button"}));  // no change for a row that went
+  EXPECT_EQ(::GetFocus(), List()->m_hWnd);
+  EXPECT_EQ(Editor(), nullptr);
+}
+
+}  // namespace
