@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "gar_engine.h"
+#include "standins/platform_busy.h"
 #include "gar_testing.h"
 
 GarEngine g_gar;
@@ -401,6 +402,7 @@ void QVX_GARAPI GarDraw(int unit, int width, int height, void* pixels, int pitch
   c.i = width;
   c.d = height;
   if (!g_gar.initialised || !pixels || width <= 0 || height <= 0 || pitch < 2 * width) return;
+  StandInBusy busy;
   GarDrawScreen(static_cast<uint16_t*>(pixels), width, height, pitch, quality);
   g_gar.redraw = 0;
 }
@@ -409,6 +411,8 @@ const GpsEngineTable kTable = {GarInit, GarRelease, GarReady, GarCommit,
                                nullptr, GarGet,     GarSet,   GarDraw};
 
 }  // namespace
+
+STAND_IN_BUSY_TICKS_DEFINITION
 
 extern "C" {
 

@@ -4,11 +4,13 @@
 //
 // Everything runs on the caller's thread (the host calls every gauge on one thread); the state
 // is plain static storage with fixed capacities.
+#include <windows.h>
 #include <malloc.h>
 
 #include <cstring>
 
 #include "qvxsrv_internal.h"
+#include "standins/platform_busy.h"
 
 namespace {
 
@@ -184,9 +186,21 @@ bool SameText(const char* a, const char* b) {
   }
 }
 
+STAND_IN_BUSY_TICKS_DEFINITION
+
 extern "C" {
 
 __declspec(dllexport) ServiceModuleObject QvxSrv = {&kTable};
+
+// Spends `microseconds` as the module's own work (the stand-in host's frame timing test).
+__declspec(dllexport) void QvxSrvTestBusy(double microseconds) {
+  StandInBusy busy;
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  do QueryPerformanceCounter(&now);
+  while (double(now.QuadPart - start.QuadPart) * 1e6 < microseconds * double(frequency.QuadPart));
+}
 
 __declspec(dllexport) void QvxSrvTestReset(void) {
   g_version = kDefaultVersion;

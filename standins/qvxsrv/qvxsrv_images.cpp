@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "qvxsrv_internal.h"
+#include "standins/platform_busy.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ bool Usable(const ImageDesc* img) {
 
 void QVX_SRVAPI ImagesDraw(const ImageDesc* src, const ImageDesc* dst, float degrees) {
   if (!Usable(src) || !Usable(dst) || !std::isfinite(degrees)) return;
+  StandInBusy busy;
   const double a = degrees * 3.14159265358979323846 / 180.0;
   const double c = std::cos(a), s = std::sin(a);
   const double sx = double(src->width) / dst->width, sy = double(src->height) / dst->height;
@@ -46,6 +48,7 @@ void QVX_SRVAPI ImagesDraw(const ImageDesc* src, const ImageDesc* dst, float deg
 
 void QVX_SRVAPI ImagesCopy(const ImageDesc* src, const ImageDesc* dst) {
   if (!Usable(src) || !Usable(dst)) return;
+  StandInBusy busy;
   const int w = src->width < dst->width ? src->width : dst->width;
   const int h = src->height < dst->height ? src->height : dst->height;
   for (int y = 0; y < h; ++y) std::memmove(Row(*dst, y), Row(*src, y), w * 2u);

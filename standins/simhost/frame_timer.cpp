@@ -1,10 +1,12 @@
-// Frame timing: each instance's update and draw, its own code apart from the host's work for it.
+// Frame timing: each instance's update and draw, its own code apart from the host's work for it
+// and from the stand-in platform modules' work on its calls.
 // The time-stamp counter is read at every switch between gauge code and host code (a few
 // cycles, where the system's clock would cost far more at thousands of switches a frame) and
 // turned into milliseconds against the system's clock over the whole run.
 #include <windows.h>
 #include <x86intrin.h>
 
+#include <algorithm>
 #include <map>
 
 #include "host_impl.h"
@@ -12,17 +14,22 @@
 namespace simhost {
 
 void Host::Impl::ChargeTime() {
-  const uint64_t now = __rdtsc();
-  if (timed && !timed_stack.empty())
-    timed->ticks[timed_stack.back() ? timed_phase : kTimedHost] += now - timed_mark;
+  const uint64_t now = __rdtsc(), platform = PlatformTicks();
+  const uint64_t spent = now - timed_mark;
+  const uint64_t in_platform = std::min(platform - platform_mark, spent);
+  if (timed && !timed_stack.empty()) {
+    timed->ticks[timed_stack.back() ? timed_phase : kTimedHost] += spent - in_platform;
+    timed->ticks[kTimedPlatform] += in_platform;
+  }
   timed_mark = now;
+  platform_mark = platform;
 }
 
 FrameTimes Host::TimeFrames(int n) {
   Impl& I = *impl_;
   FrameTimes out;
   if (n <= 0) return out;
-  for (auto& inst : I.instances) inst->ticks[0] = inst->ticks[1] = inst->ticks[2] = 0;
+  for (auto& inst : I.instances) std::fill(std::begin(inst->ticks), std::end(inst->ticks), 0);
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
   I.keep_call_log = false;
@@ -30,6 +37,7 @@ FrameTimes Host::TimeFrames(int n) {
   const uint64_t first = __rdtsc();
   I.timing = true;
   I.timed_mark = first;
+  I.platform_mark = I.PlatformTicks();
   Frames(n);
   I.timing = false;
   const uint64_t last = __rdtsc();
@@ -53,6 +61,7 @@ FrameTimes Host::TimeFrames(int n) {
     g.update_ms = double(inst->ticks[kTimedUpdate]) * tick_ms_per_frame;
     g.draw_ms = double(inst->ticks[kTimedDraw]) * tick_ms_per_frame;
     g.host_ms = double(inst->ticks[kTimedHost]) * tick_ms_per_frame;
+    g.platform_ms = double(inst->ticks[kTimedPlatform]) * tick_ms_per_frame;
     out.gauges.push_back(g);
   }
   return out;

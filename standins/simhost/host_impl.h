@@ -38,10 +38,12 @@ struct Instance {
   int design_w = 0, design_h = 0;  // the gauge's own pixels (its background bitmap)
   bool installed = false, connected = false, killed = false;
   // Time charged to it while the host times frames (frame_timer.cpp), in time-stamp ticks.
-  uint64_t ticks[3] = {};  // kTimedUpdate, kTimedDraw: its own code; kTimedHost: the host's work
+  // kTimedUpdate, kTimedDraw: its own code; kTimedHost: the host's work; kTimedPlatform: the
+  // stand-in platform modules' own work on its calls.
+  uint64_t ticks[4] = {};
 };
 
-enum TimedKind { kTimedUpdate = 0, kTimedDraw = 1, kTimedHost = 2 };
+enum TimedKind { kTimedUpdate = 0, kTimedDraw = 1, kTimedHost = 2, kTimedPlatform = 3 };
 
 // What the host keeps for one element record: its bitmaps and the images it hands to the gauge.
 // Element records are shared by every instance of their gauge, so this is kept per record, with
@@ -171,6 +173,15 @@ struct Host::Impl {
   TimedKind timed_phase = kTimedUpdate;
   std::vector<bool> timed_stack;  // true: gauge code
   uint64_t timed_mark = 0;
+  // The stand-in platform modules' counts of their own work (standins/platform_busy.h), read at
+  // every switch: what they grew by since the last is the modules' time, not the caller's.
+  std::vector<volatile uint64_t*> platform_ticks;
+  uint64_t platform_mark = 0;
+  uint64_t PlatformTicks() const {
+    uint64_t sum = 0;
+    for (volatile uint64_t* t : platform_ticks) sum += *t;
+    return sum;
+  }
   void ChargeTime();
   size_t EnterTimed(bool gauge_code) {
     if (!timing) return 0;

@@ -266,6 +266,8 @@ bool Host::LoadServiceModule(const std::string& name) {
     return false;
   }
   impl_->service_modules.push_back(h);
+  if (auto* busy = reinterpret_cast<volatile uint64_t*>(GetProcAddress(h, "StandInBusyTicks")))
+    impl_->platform_ticks.push_back(busy);
   if (auto read = reinterpret_cast<int (*)(MODULE_VAR*)>(
           reinterpret_cast<void*>(GetProcAddress(h, "QvxSrvTestReadEvent"))))
     impl_->service_reads.push_back(read);

@@ -276,9 +276,9 @@ MOUSERECT keys_mouse[] = {
 };
 
 // --- TESTBUSY: known costs for the frame timing. Pre-update spends the first number of its
-// parameters in microseconds, pre-draw the second; its string element's callback (shared by
-// every instance) spends "busy_element_us" and shows a new text every frame, which the host
-// renders (host time, not the gauge's). ---
+// parameters in microseconds, pre-draw the second and has the service module spend the third; its
+// string element's callback (shared by every instance) spends "busy_element_us" and shows a new
+// text every frame, which the host renders (host time, not the gauge's). ---
 
 void Spin(double microseconds) {
   LARGE_INTEGER frequency, start, now;
@@ -286,6 +286,15 @@ void Spin(double microseconds) {
   QueryPerformanceCounter(&start);
   do QueryPerformanceCounter(&now);
   while (double(now.QuadPart - start.QuadPart) * 1e6 < microseconds * double(frequency.QuadPart));
+}
+
+// The service module's own work on a call (its test control), when it is loaded.
+void ModuleBusy(double microseconds) {
+  HMODULE srv = GetModuleHandleA("QvxSrv.dll");
+  auto busy = srv ? reinterpret_cast<void (*)(double)>(
+                        reinterpret_cast<void*>(GetProcAddress(srv, "QvxSrvTestBusy")))
+                  : nullptr;
+  if (busy && microseconds > 0) busy(microseconds);
 }
 
 int busy_frames = 0;
@@ -300,13 +309,14 @@ PELEMENT_HEADER busy_elements = reinterpret_cast<PELEMENT_HEADER>(&busy_string);
 extern GAUGEHDR busy_header;
 
 void FSAPI BusyCallback(PGAUGEHDR gauge, SINT32 service, UINT32) {
-  int update_us = 0, draw_us = 0;
+  int us[3] = {};  // update, draw, the service module's work in the draw
   const char* p = gauge->parameters ? gauge->parameters : "";
-  while (*p >= '0' && *p <= '9') update_us = update_us * 10 + (*p++ - '0');
-  while (*p == ' ') ++p;
-  while (*p >= '0' && *p <= '9') draw_us = draw_us * 10 + (*p++ - '0');
-  if (service == PANEL_SERVICE_PRE_UPDATE) Spin(update_us);
-  if (service == PANEL_SERVICE_PRE_DRAW) Spin(draw_us);
+  for (int& n : us) {
+    while (*p == ' ') ++p;
+    while (*p >= '0' && *p <= '9') n = n * 10 + (*p++ - '0');
+  }
+  if (service == PANEL_SERVICE_PRE_UPDATE) Spin(us[0]);
+  if (service == PANEL_SERVICE_PRE_DRAW) Spin(us[1]), ModuleBusy(us[2]);
 }
 
 void FSAPI Init() {

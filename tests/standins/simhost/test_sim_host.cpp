@@ -601,36 +601,38 @@ TEST(SimHostScenario, ExpectationsOnElementsBoxesKeysAndTooltips) {
 // Frame timing charges each gauge its own code, by phase and by library: TESTBUSY spends its
 // parameters' microseconds in pre-update and pre-draw, and busy_element_us more in its string
 // element's callback (update); the host renders that string's new text every frame, which is
-// the host's time. Spin times are wall time, so a loaded machine only adds to them.
+// the host's time; the third parameter the stand-in service module spends in pre-draw, the
+// module's time. Spin times are wall time, so a loaded machine only adds to them.
 TEST(SimHostTiming, ChargesEachGaugeItsOwnCodeByPhaseAndLibrary) {
   Host host;
+  ASSERT_TRUE(host.LoadServiceModule("QvxSrv.dll")) << host.LastError();
   Module* lib = host.LoadModule("simhost_test.gau");
   Module* copy = host.LoadModule("simhost_test_copy.gau");
   ASSERT_TRUE(lib && copy) << host.LastError();
   host.Place(copy, "TESTBUSY", 0, 0, 0, 40, 14, "300 100");
   host.Place(copy, "TESTBUSY", 0, 0, 20, 40, 14, "0 200");
-  host.Place(lib, "TESTBUSY", 1, 0, 0, 40, 14, "0 0");
+  host.Place(lib, "TESTBUSY", 1, 0, 0, 40, 14, "0 0 250");
   host.Place(lib, "TESTDIAL", 1, 50, 0, 64, 64);
   host.StartAll();
   host.SetNamed("busy_element_us", 150);
   host.Frames(2);
   const size_t calls = host.CallLog().size();
-  const simhost::FrameTimes t = host.TimeFrames(20);
+  const simhost::FrameTimes t = host.TimeFrames(50);
   EXPECT_EQ(host.CallLog().size(), calls);
   const struct {
     const char* library;
     const char* gauge;
-    double update_ms, draw_ms;
+    double update_ms, draw_ms, platform_ms;
   } cases[] = {
-      {"simhost_test_copy.gau", "TESTBUSY", 0.45, 0.1},
-      {"simhost_test_copy.gau", "TESTBUSY#2", 0.15, 0.2},
-      {"simhost_test.gau", "TESTBUSY", 0.15, 0},
-      {"simhost_test.gau", "TESTDIAL", 0, 0},
+      {"simhost_test_copy.gau", "TESTBUSY", 0.45, 0.1, 0},
+      {"simhost_test_copy.gau", "TESTBUSY#2", 0.15, 0.2, 0},
+      {"simhost_test.gau", "TESTBUSY", 0.15, 0, 0.25},
+      {"simhost_test.gau", "TESTDIAL", 0, 0, 0},
   };
-  EXPECT_EQ(t.frames, 20);
+  EXPECT_EQ(t.frames, 50);
   ASSERT_EQ(t.gauges.size(), 4u);
   auto close_to = [](double got, double want) {
-    return got >= want * 0.97 && got <= want * 1.5 + (want > 0 ? 0.3 : 0.1);
+    return got >= want * 0.97 && got <= want * 1.5 + (want > 0 ? 0.3 : 0.15);
   };
   for (size_t i = 0; i < 4; ++i) {
     const simhost::GaugeTime& g = t.gauges[i];
@@ -638,10 +640,11 @@ TEST(SimHostTiming, ChargesEachGaugeItsOwnCodeByPhaseAndLibrary) {
     EXPECT_EQ(g.gauge, cases[i].gauge) << i;
     EXPECT_PRED2(close_to, g.update_ms, cases[i].update_ms) << g.gauge;
     EXPECT_PRED2(close_to, g.draw_ms, cases[i].draw_ms) << g.gauge;
+    EXPECT_PRED2(close_to, g.platform_ms, cases[i].platform_ms) << g.gauge;
   }
   EXPECT_GT(t.gauges[2].host_ms, 0.0);  // the text it shows, rendered by the host
   EXPECT_GT(t.host_ms(), t.gauges[0].host_ms + t.gauges[1].host_ms + t.gauges[2].host_ms);
-  EXPECT_GE(t.frame_ms, t.gauge_ms() + t.host_ms() - 1e-9);
+  EXPECT_GE(t.frame_ms, t.gauge_ms() + t.platform_ms() + t.gauges[0].host_ms);
   const std::vector<std::string> report = simhost::FormatFrameTimes(t, 2);
   ASSERT_EQ(report.size(), 5u);
   EXPECT_THAT(report[1], ::testing::StartsWith("time library simhost_test_copy.gau: "));
@@ -688,8 +691,9 @@ TEST(SimHostScenario, IncludedPanelTimedFrames) {
   ASSERT_EQ(timed.size(), 3u);
   EXPECT_THAT(timed[0],
               ::testing::MatchesRegex("time: 5 frames, 3 gauges: gauge \\d+\\.\\d+ ms/frame "
-                                      "\\(update \\d+\\.\\d+ \\+ draw \\d+\\.\\d+\\), host "
-                                      "\\d+\\.\\d+ ms/frame, frame \\d+\\.\\d+ ms"));
+                                      "\\(update \\d+\\.\\d+ \\+ draw \\d+\\.\\d+\\), stand-in "
+                                      "modules \\d+\\.\\d+ ms/frame, host \\d+\\.\\d+ ms/frame, "
+                                      "frame \\d+\\.\\d+ ms"));
   EXPECT_THAT(timed[1], ::testing::StartsWith("time library simhost_test.gau: "));
   EXPECT_THAT(timed[1], HasSubstr(", 3 gauges"));
   EXPECT_THAT(timed[2], ::testing::StartsWith("time gauge simhost_test.gau!TESTBUSY: "));

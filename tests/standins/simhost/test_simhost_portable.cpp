@@ -269,32 +269,35 @@ TEST(FrameTimingReport, PanelThenLibrariesThenGaugesCostliestFirst) {
   t.frames = 3000;
   t.frame_ms = 1.0;
   t.gauges = {
-      {"cvt64sys.gau", "CLOCK", 0.01, 0.002, 0.004},
-      {"qvx_flightinst.gau", "KI256", 0.001, 0.12, 0.03},
-      {"cvt64sys.gau", "CLOCK#2", 0.01, 0.002, 0.004},  // as dear as the first: keeps its place
-      {"cvt64fuel.gau", "FUELSYS", 0, 0, 0.001},
+      {"cvt64sys.gau", "CLOCK", 0.01, 0.002, 0.004, 0},
+      {"qvx_flightinst.gau", "KI256", 0.001, 0.12, 0.03, 0.2},
+      {"cvt64sys.gau", "CLOCK#2", 0.01, 0.002, 0.004, 0},  // as dear as the first: keeps its place
+      {"cvt64fuel.gau", "FUELSYS", 0, 0, 0.001, 0},
   };
   EXPECT_NEAR(t.gauge_ms(), 0.145, 1e-12);
-  EXPECT_NEAR(t.host_ms(), 0.855, 1e-12);
+  EXPECT_NEAR(t.platform_ms(), 0.2, 1e-12);
+  EXPECT_NEAR(t.host_ms(), 0.655, 1e-12);
   EXPECT_THAT(
       simhost::FormatFrameTimes(t, 2),
       ElementsAre("time: 3000 frames, 4 gauges: gauge 0.1450 ms/frame (update 0.0210 + draw "
-                  "0.1240), host 0.8550 ms/frame, frame 1.0000 ms",
+                  "0.1240), stand-in modules 0.2000 ms/frame, host 0.6550 ms/frame, frame "
+                  "1.0000 ms",
                   "time library qvx_flightinst.gau: 0.1210 ms/frame (update 0.0010 + draw "
-                  "0.1200), 1 gauge",
-                  "time library cvt64sys.gau: 0.0240 ms/frame (update 0.0200 + draw 0.0040), 2 "
-                  "gauges",
-                  "time library cvt64fuel.gau: 0.0000 ms/frame (update 0.0000 + draw 0.0000), 1 "
-                  "gauge",
+                  "0.1200), stand-in modules 0.2000 ms, 1 gauge",
+                  "time library cvt64sys.gau: 0.0240 ms/frame (update 0.0200 + draw 0.0040), "
+                  "stand-in modules 0.0000 ms, 2 gauges",
+                  "time library cvt64fuel.gau: 0.0000 ms/frame (update 0.0000 + draw 0.0000), "
+                  "stand-in modules 0.0000 ms, 1 gauge",
                   "time gauge qvx_flightinst.gau!KI256: 0.1210 ms/frame (update 0.0010 + draw "
-                  "0.1200), host 0.0300 ms",
+                  "0.1200), stand-in modules 0.2000 ms, host 0.0300 ms",
                   "time gauge cvt64sys.gau!CLOCK: 0.0120 ms/frame (update 0.0100 + draw 0.0020), "
-                  "host 0.0040 ms"));
+                  "stand-in modules 0.0000 ms, host 0.0040 ms"));
   EXPECT_EQ(simhost::FormatFrameTimes(t, -1).size(), 8u);
   EXPECT_EQ(simhost::FormatFrameTimes(t, 0).size(), 4u);
   EXPECT_THAT(simhost::FormatFrameTimes(simhost::FrameTimes{}, -1),
               ElementsAre("time: 0 frames, 0 gauges: gauge 0.0000 ms/frame (update 0.0000 + draw "
-                          "0.0000), host 0.0000 ms/frame, frame 0.0000 ms"));
+                          "0.0000), stand-in modules 0.0000 ms/frame, host 0.0000 ms/frame, "
+                          "frame 0.0000 ms"));
 }
 
 }  // namespace
