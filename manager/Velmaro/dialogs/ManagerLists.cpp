@@ -4,6 +4,7 @@
 #include "ButtonSituations.h"
 #include "CreatePlane.h"
 #include "ManagerApp.h"
+#include "ManagerPropertyLook.h"
 #include "PropertyItem.h"
 #include "ValueTags.h"
 
@@ -47,8 +48,7 @@ int ItemId(const ItemIterator& it) {
 }  // namespace
 
 void ApplyManagerListLook(PropertiesCtrl* list) {
-  // The manager's own look (ManagerPropertyLook) comes with the control's theme loader; until
-  // then the lists keep the control's default look with the manager's colours.
+  list->SetLook(new ManagerPropertyLook);  // the list owns it
   list->ShowHelpPane(false);
   list->ShowMargin(false);
   list->SetCategoryColor(0xC6875C, true);
