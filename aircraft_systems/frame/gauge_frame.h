@@ -5,7 +5,6 @@
 
 // Bitmaps shared by several gauges.
 enum : ID {
-  kPlaceholderBitmap = 4096,  // neutral face of a gauge whose own art does not exist yet
   kTransparentBitmap = 5120,  // KEYBOARD and the click-spots: nothing visible
 };
 

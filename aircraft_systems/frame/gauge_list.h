@@ -1,7 +1,7 @@
 // The library's 136 gauges, in the order of the Linkage export (the names the aircraft's panel
 // configuration uses). This list is the one registration of all of them: Linkage is built from
-// it, and each name must be defined exactly once as a GAUGEHDR gauge_<NAME>, either by its
-// family's file or, until that exists, in gauges/placeholder_gauges.cpp.
+// it, and each name must be defined exactly once as a GAUGEHDR gauge_<NAME> by its family's
+// file.
 #pragma once
 
 #include "gauge_host/host_abi.h"

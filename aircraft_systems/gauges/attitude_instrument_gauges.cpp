@@ -47,7 +47,7 @@ ELEMENT_SPRITE g_horizon =
     Sprite<nullptr, nullptr, BankValue>(kHorizon, kCentre, {120, 120}, 0, 0, -1.0);
 ELEMENT_SPRITE g_pitchCard = Sprite<nullptr, PitchValue, BankValue>(kPitchCard, kCentre, {125, 125},
                                                                     0, kPixelsPerDegree, -1.0);
-ELEMENT_SPRITE g_bars = Sprite<nullptr, BarsPitch, BarsTurn>(kCommandBars, kCentre, {90, 20}, 0,
+ELEMENT_SPRITE g_bars = Sprite<nullptr, BarsPitch, BarsTurn>(kCommandBars, kCentre, {75, 19}, 0,
                                                              kPixelsPerDegree, -1.0);
 ELEMENT_ICON g_symbol = Icon<Shown>(kSymbol, {0, 0}, 1);
 ELEMENT_STATIC_IMAGE g_cover = StaticImage(kCover, {0, 0}, IMAGE_USE_TRANSPARENCY);

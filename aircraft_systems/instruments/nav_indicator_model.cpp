@@ -5,7 +5,9 @@
 
 double AdfNeedle(double relativeBearing, bool receiverPowered) {
   if (!receiverPowered) return 90.0;
-  return std::isfinite(relativeBearing) ? relativeBearing : 90.0;
+  if (!std::isfinite(relativeBearing)) return 90.0;
+  const double r = std::fmod(relativeBearing, 360.0);  // the dial's one turn: -45 is 315
+  return r < 0.0 ? r + 360.0 : r;
 }
 
 double CdiNeedle(double deviation, double receiverPower) {

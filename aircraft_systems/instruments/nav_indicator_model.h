@@ -8,7 +8,8 @@
 #include "instruments/instrument_model.h"
 #include "radios/radio_events.h"
 
-// ADF needle: the relative bearing while the receiver is powered, parked at 90 otherwise.
+// ADF needle: the relative bearing (brought into 0-360) while the receiver is powered, parked
+// at 90 otherwise.
 double AdfNeedle(double relativeBearing, bool receiverPowered);
 
 // CDI needles (-127..127) rest at 0 while the NAV receiver's power knob is off (0).

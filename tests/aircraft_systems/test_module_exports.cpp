@@ -1,5 +1,5 @@
 // cvt64sys.gau as the host sees it: its two exports, the module record and the 136 headers in
-// Linkage order, KEYBOARD's header and a valid stand-in header for every other gauge.
+// Linkage order, KEYBOARD's header, and every gauge's background in the module's own art.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -258,18 +258,15 @@ TEST_F(Module, KeyboardIsTheInvisibleSystemsGauge) {
   EXPECT_NE(FindResourceA(module, MAKEINTRESOURCEA(5120), MAKEINTRESOURCEA(2)), nullptr);
 }
 
-TEST_F(Module, GaugesNotYetBuiltShowThePlaceholderAndIgnoreTheHost) {
-  unsigned placeholders = 0;
+TEST_F(Module, EveryGaugeDrawsOnABackgroundOfItsOwnArt) {
   for (unsigned i = 0; i < kCount; ++i) {
     PGAUGEHDR h = linkage->gauge_header_ptr[i];
-    if (h->gauge_callback) continue;
-    ++placeholders;
-    PELEMENT_HEADER root = h->elements_list[0];
+    PELEMENT_HEADER root = h->elements_list ? h->elements_list[0] : nullptr;
+    ASSERT_NE(root, nullptr) << h->gauge_name;
     EXPECT_NE(FindResourceA(module, MAKEINTRESOURCEA(root->resource_id), MAKEINTRESOURCEA(2)),
               nullptr)
         << h->gauge_name << " bitmap " << root->resource_id;
   }
-  EXPECT_GT(placeholders, 0u);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ TEST(NavIndicators, NeedlesAndFlagsRestWhileTheReceiverIsOff) {
   EXPECT_EQ(AdfNeedle(135.0, true), 135.0);
   EXPECT_EQ(AdfNeedle(135.0, false), 90.0);
   EXPECT_EQ(AdfNeedle(NAN, true), 90.0);
+  EXPECT_EQ(AdfNeedle(-45.0, true), 315.0);
+  EXPECT_EQ(AdfNeedle(370.0, true), 10.0);
+  EXPECT_EQ(AdfNeedle(360.0, true), 0.0);
 
   struct Case {
     double deviation, power, needle;
