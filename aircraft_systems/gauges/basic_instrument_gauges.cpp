@@ -196,14 +196,15 @@ enum : ID {
 };
 constexpr PIXPOINT kOatPivot = {85, 110};
 
-NONLINEARITY g_oatTable[11];
+// Every 10 degrees from -40 to 60, and -50 as well, so the needle reaches its low stop.
+NONLINEARITY g_oatTable[12];
 const bool g_oatTableFilled = [] {
-  DialPoint points[11];
-  for (int i = 0; i < 11; ++i) {
-    const double c = -40 + 10 * i;
+  DialPoint points[12];
+  for (int i = 0; i < 12; ++i) {
+    const double c = -50 + 10 * i;
     points[i] = {c, TemperatureDialDegrees(c)};
   }
-  FillDialTable(g_oatTable, points, 11, kOatPivot, 45);
+  FillDialTable(g_oatTable, points, 12, kOatPivot, 45);
   return true;
 }();
 
