@@ -264,13 +264,13 @@ void Host::Impl::ElementsUpdate(PELEMENT_HEADER root) {
       if (var.id != MODULE_VAR_NONE) FillVar(&var);
       double v = VarNumber(var);
       if (cb)
-        TimedAs(nullptr, timed_phase, true, [&] { CallIntoGauge(where, [&] { v = cb(&var); }); });
+        CallIntoGauge(where, [&] { TimedAs(nullptr, timed_phase, true, [&] { v = cb(&var); }); });
       return v;
     };
     // Then the element's own update callback, which has the last word.
     auto update = [&](double v, auto* el, auto cb) {
       if (cb)
-        TimedAs(nullptr, timed_phase, true, [&] { CallIntoGauge(where, [&] { v = cb(el); }); });
+        CallIntoGauge(where, [&] { TimedAs(nullptr, timed_phase, true, [&] { v = cb(el); }); });
       return v;
     };
     // Sliders, moving images and sprites share their x/y fields by name.

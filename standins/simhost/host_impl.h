@@ -167,7 +167,8 @@ struct Host::Impl {
   // Frame timing (frame_timer.cpp): while `timing`, the time between two switches is charged to
   // `timed` (the instance whose phase runs) as gauge code (its phase) or host work, whichever is
   // innermost on `timed_stack`. A fault unwinds past the inner switches; each scope puts the
-  // stack back to the depth it found.
+  // stack back to the depth it found, so gauge-code scopes go inside the fault guard (they
+  // change no `timed`) and instance scopes outside it.
   bool timing = false;
   Instance* timed = nullptr;
   TimedKind timed_phase = kTimedUpdate;

@@ -65,8 +65,11 @@ void Host::Impl::Callback(Instance* inst, SINT32 service, UINT32 extra) {
   if (!cb) return;
   PGAUGEHDR header = inst->header;
   const std::string where = inst->name + " callback " + ServiceName(service);
-  TimedAs(inst, timed_phase, true,
-          [&] { CallIntoGauge(where, [&] { cb(header, service, extra); }); });
+  // The guard's own set-up is the host's time; only the callback inside it is the gauge's.
+  TimedAs(inst, timed_phase, false, [&] {
+    CallIntoGauge(
+        where, [&] { TimedAs(nullptr, timed_phase, true, [&] { cb(header, service, extra); }); });
+  });
 }
 
 void Host::Impl::DeliverPending() {
