@@ -3,16 +3,20 @@
 // RGB16_565, AGG on RGB555) and with cairo's default full anti-aliasing; their ratios; and clear
 // + copy of a frame against memset + memcpy of the same bytes (in one block, and row by row at the
 // frame buffer's pitch). Ratios are printed for wall time and for CPU time, each benchmark's best
-// of five repetitions (the machine is shared: CPU time is the steadier of the two).
+// of five repetitions (the machine is shared: CPU time is the steadier of the two); then the three
+// matched renderers once more in turns, round by round, for ratios that meet the same load.
 // QVX_RENDER_PNG_DIR=<dir> keeps each renderer's last frame as sn3308_<name>.png.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "bench_summary.h"
 #include "peer_painters.h"
@@ -112,6 +116,44 @@ void PrintRatios(const char* what, std::map<std::string, double>& t) {
         what, clear * 1e6, mem * 1e6, clear / mem, rows * 1e6, rows > 0 ? clear / rows : 0.0);
 }
 
+double ThreadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The three renderers in turns: each round draws the same frames with each, so all of them meet
+// the same load on a shared machine (the benchmarks above run one after another, minutes apart);
+// every round gives its ratios, and the median of the rounds is printed.
+void PrintInterleaved() {
+  const char* names[3] = {"ours", "cairo", "agg"};
+  const int frames[3] = {20, 2, 4};  // about the same time for each
+  std::unique_ptr<PeerFrame> peers[3];
+  for (int k = 0; k < 3; ++k) peers[k] = MakePeerFrame(names[k]);
+  std::vector<double> ours, cairo, agg;
+  float heading = 0;
+  for (int round = 0; round < 60; ++round, heading += 7.5f) {
+    double t[3];
+    for (int k = 0; k < 3; ++k) {
+      const double t0 = ThreadSeconds();
+      for (int i = 0; i < frames[k]; ++i) peers[k]->Draw(heading + 1.5f * float(i % 2));
+      t[k] = (ThreadSeconds() - t0) / frames[k];
+    }
+    ours.push_back(t[0]);
+    cairo.push_back(t[1] / t[0]);
+    agg.push_back(t[2] / t[0]);
+  }
+  std::printf(
+      "interleaved (cpu, median of 60 rounds): SN3308 frame ours %.1f us; cairo matched %.2fx "
+      "slower, AGG matched %.2fx slower\n",
+      Median(ours) * 1e6, Median(cairo), Median(agg));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +169,7 @@ int main(int argc, char** argv) {
   std::printf("\n");
   PrintRatios("wall", wall);
   PrintRatios("cpu ", cpu);
+  PrintInterleaved();
   benchmark::Shutdown();
   return 0;
 }
