@@ -78,6 +78,7 @@ TEST_F(StyledCaptionTest, DrawsTheCaptionBordersAndButtonsInTheStyle) {
   frame->SendMessage(WM_NCMOUSEMOVE, HTCLOSE, AsLParam(p));
   int mark = Paint();
   EXPECT_EQ(DrawsOf(mark, 18).back().state, CCustomBitmapButton::kHot);
+  SaveScreenshot(CaptureWindow(frame), "caption_styled_hot_close.png");
   frame->SendMessage(WM_NCLBUTTONDOWN, HTCLOSE, AsLParam(p));
   mark = Paint();
   EXPECT_EQ(DrawsOf(mark, 18).back().state, CCustomBitmapButton::kPressed);
@@ -105,6 +106,17 @@ TEST_F(StyledCaptionTest, DrawsTheCaptionBordersAndButtonsInTheStyle) {
     }
   EXPECT_GT(white, 20);
   EXPECT_GT(shadow, 5);  // the style gives the title a shadow
+}
+
+TEST_F(StyledCaptionTest, AToolWindowTakesTheSmallCaptionAndFrameParts) {
+  ASSERT_EQ(skin.Attach(frame, 128), 0);
+  Restyle(frame, kFrameStyle, WS_EX_TOOLWINDOW);
+  const int from = Paint();
+  for (int part : {2, 10, 11, 12}) EXPECT_FALSE(DrawsOf(from, part).empty()) << part;
+  for (int part : {1, 7, 8, 9}) EXPECT_TRUE(DrawsOf(from, part).empty()) << part;
+  EXPECT_EQ(skin.buttons[0]->rect.bottom - skin.buttons[0]->rect.top,
+            ::GetSystemMetrics(SM_CYSMSIZE) - 4);
+  SaveScreenshot(CaptureWindow(frame), "caption_styled_tool_window.png");
 }
 
 TEST_F(StyledCaptionTest, TheClassicCaptionWhenTheStyleIsOffOrTheSystemTooOld) {
