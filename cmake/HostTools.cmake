@@ -1,7 +1,7 @@
 # Generators that run on the build machine (art, glyph tables). In a cross build they are built
 # as a separate native project; in a native build they are ordinary targets of this tree.
 # QVX_HOST_TOOL_<name> holds each tool's path; QVX_HOST_TOOLS_TARGET is what to depend on.
-set(QVX_HOST_TOOL_NAMES artgen glyphgen modelgen)
+set(QVX_HOST_TOOL_NAMES artgen glyphgen modelgen managerart)
 if(CMAKE_CROSSCOMPILING)
   include(ExternalProject)
   set(_dir ${CMAKE_BINARY_DIR}/host_tools)

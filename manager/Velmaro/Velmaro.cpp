@@ -1,4 +1,14 @@
-// The manager program: its one application object.
+// The manager program: its one application object, which runs the main dialog.
 #include "ManagerApp.h"
+#include "ManagerDialog.h"
 
-ManagerApp theApp;
+namespace {
+
+class VelmaroApp : public ManagerApp {
+ public:
+  VelmaroApp() { runMainDialog = RunManagerDialog; }
+};
+
+VelmaroApp theApp;
+
+}  // namespace

@@ -243,17 +243,27 @@ class CEdit : public CWnd {
 
 // Dialogs from an in-memory template (or a dialog resource), run modally by a loop of this
 // layer that offers every message to PreTranslateMessage from its window up through its parents.
+class CDataExchange;
+
 class CDialog : public CWnd {
  public:
   CDialog() = default;
   explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+  static const CRuntimeClass classCDialog;
+  const CRuntimeClass* GetRuntimeClass() const override { return &classCDialog; }
   BOOL InitModalIndirect(LPCDLGTEMPLATEA dialogTemplate, CWnd* parent = nullptr);
   virtual INT_PTR DoModal();
   // A modeless dialog from a template.
   BOOL CreateIndirect(LPCDLGTEMPLATEA dialogTemplate, CWnd* parent = nullptr);
+  // A modeless dialog from the dialog resource templateId (dialogdata.cpp).
+  BOOL Create(UINT templateId, CWnd* parent = nullptr);
   void EndDialog(int result);
 
-  virtual BOOL OnInitDialog() { return TRUE; }
+  // Dialog data exchange (dialogdata.cpp): OnInitDialog runs UpdateData(FALSE), which binds
+  // the controls DoDataExchange names to their members.
+  virtual BOOL OnInitDialog();
+  virtual void DoDataExchange(CDataExchange* dx) {}
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
   virtual void OnOK() { EndDialog(IDOK); }
   virtual void OnCancel() { EndDialog(IDCANCEL); }
   BOOL PreTranslateMessage(MSG* msg) override;

@@ -161,4 +161,16 @@ std::vector<uint8_t> Canvas::ToRgb8() const {
   return out;
 }
 
+std::vector<uint8_t> Canvas::ToRgba8() const {
+  std::vector<uint8_t> out(static_cast<size_t>(width_) * height_ * 4, 0);
+  for (size_t i = 0, n = static_cast<size_t>(width_) * height_; i < n; ++i) {
+    const float* p = &px_[i * 4];
+    if (p[3] <= 0.0f) continue;
+    for (int k = 0; k < 3; ++k)
+      out[i * 4 + k] = static_cast<uint8_t>(std::lround(Clamp255(p[k] / p[3])));
+    out[i * 4 + 3] = static_cast<uint8_t>(std::lround(std::min(1.0f, p[3]) * 255.0f));
+  }
+  return out;
+}
+
 }  // namespace artgen

@@ -51,6 +51,9 @@ class Canvas {
   // Final 8-bit RGB, rows top to bottom. Pixels covered less than half are pure black
   // (transparent to the host); covered pixels never are (they become (1,1,1) at darkest).
   std::vector<uint8_t> ToRgb8() const;
+  // 8-bit RGBA with the coverage as alpha (colours un-premultiplied), rows top to bottom: for
+  // icons and cursors, which carry their own transparency.
+  std::vector<uint8_t> ToRgba8() const;
 
  private:
   int width_, height_;

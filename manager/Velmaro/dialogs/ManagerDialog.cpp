@@ -1,0 +1,223 @@
+#include "ManagerDialog.h"
+
+#include "AboutDialog.h"
+#include "AircraftDatabase.h"
+#include "ButtonSituations.h"
+#include "DeleteVariation.h"
+#include "KeyboardHook.h"
+#include "ManagerApp.h"
+#include "PreviewCommand.h"
+#include "PropertyItem.h"
+#include "VelmaroResources.h"
+#include "afxdatax.h"
+#include "afxdlgmsg.h"
+
+namespace {
+
+constexpr UINT_PTR kPreviewTimer = 1;
+constexpr UINT kPreviewPeriodMs = 100;
+
+int SelectedId(const AircraftListCtrl& list) {
+  const KVLPropertyItem* item = list.selectedItem.GetItem();
+  return item ? item->GetID() : -1;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(ManagerDialog, CDialog)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_WM_TIMER()
+ON_BN_CLICKED(IDC_CREATE, OnCreateAircraft)
+ON_BN_CLICKED(IDC_EXIT, OnExit)
+ON_BN_CLICKED(IDC_PREVIEW, OnPreviewAircraft)
+ON_BN_CLICKED(IDC_DELETE, OnDeleteAircraft)
+ON_BN_CLICKED(IDC_CANCEL_WIZARD, OnCancelAircraft)
+ON_BN_CLICKED(IDC_MODIFY, OnModifyAircraft)
+END_MESSAGE_MAP()
+
+ManagerDialog::ManagerDialog(CWnd* parent) : CDialog(IDD_MAIN, parent), lightDialog(this) {
+  icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_APPLICATION_ICON));
+  aircraftList.installedList = &installedList;
+}
+
+ManagerDialog::~ManagerDialog() {
+  if (lightDialog.m_hWnd) lightDialog.DestroyWindow();
+  if (previewFrame && previewFrame->m_hWnd) previewFrame->DestroyWindow();
+  delete previewFrame;
+}
+
+void ManagerDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_AIRCRAFT_LIST, aircraftList);
+  DDX_Control(dx, IDC_INSTALLED_LIST, installedList);
+}
+
+BOOL ManagerDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  InstallKeyboardHook();
+
+  if (HMENU menu = ::GetSystemMenu(m_hWnd, FALSE)) {
+    char about[256] = "";
+    if (::LoadStringA(AfxGetResourceHandle(), IDS_ABOUT_MENU, about, sizeof about) > 0) {
+      ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+      ::AppendMenuA(menu, MF_STRING, IDM_ABOUTBOX, about);
+    }
+    ::DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+  }
+  SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+
+  aircraftList.Fill();
+  SetUpButtons();
+  CreatePreviewWindow();
+  if (!App().model.deviceReady) {
+    if (CWnd* preview = GetDlgItem(IDC_PREVIEW)) preview->EnableWindow(FALSE);
+    SetFocus();
+  }
+  SetTimer(kPreviewTimer, kPreviewPeriodMs);
+  if (lightDialog.Create(IDD_LIGHT_CONTROL, this)) lightDialog.ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
+void ManagerDialog::SetUpButtons() {
+  struct Caption {
+    int id;
+    const char* text;
+  };
+  static const Caption kCaptions[] = {
+      {IDC_DELETE, "Delete Aircraft"},        {IDC_EXIT, "Exit"},
+      {IDC_PREVIEW, "Preview Aircraft"},      {IDC_CREATE, "Create Aircraft"},
+      {IDC_CANCEL_WIZARD, "Cancel Aircraft"}, {IDC_MODIFY, "Modify Aircraft"}};
+  for (const Caption& c : kCaptions)
+    if (HWND button = ::GetDlgItem(m_hWnd, c.id)) ::SetWindowTextA(button, c.text);
+}
+
+void ManagerDialog::CreatePreviewWindow() {
+  CRect area(0, 0, 0, 0);
+  if (HWND frame = ::GetDlgItem(m_hWnd, IDC_PREVIEW_AREA)) {
+    ::GetWindowRect(frame, &area);
+    ScreenToClient(&area);
+  }
+  previewFrame = new CFlatFrameWnd;
+  if (!previewFrame->CreatePreview(this, area)) return;
+  CModel& model = App().model;
+  if (model.Attach(previewFrame->m_hWnd)) model.Draw();
+}
+
+void ManagerDialog::OnTimer(UINT_PTR id) {
+  if (id != kPreviewTimer) {
+    Default();
+    return;
+  }
+  // Stopped for good at the first failed frame (the failure has been reported).
+  if (!App().model.Draw()) KillTimer(kPreviewTimer);
+}
+
+void ManagerDialog::OnPaint() {
+  if (!::IsIconic(m_hWnd)) {
+    Default();
+    return;
+  }
+  CPaintDC dc(this);
+  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.m_hDC), 0);
+  const int cx = ::GetSystemMetrics(SM_CXICON), cy = ::GetSystemMetrics(SM_CYICON);
+  CRect client;
+  GetClientRect(&client);
+  ::DrawIcon(dc.m_hDC, (client.Width() - cx + 1) / 2, (client.Height() - cy + 1) / 2, icon);
+}
+
+HCURSOR ManagerDialog::OnQueryDragIcon() { return static_cast<HCURSOR>(icon); }
+
+void ManagerDialog::ReleaseBeforeClosing() {
+  FreeRecords();
+  App().model.ClearMaterials();
+  App().model.ReleaseModel();
+}
+
+void ManagerDialog::OnSysCommand(UINT id, LPARAM) {
+  if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+    AboutDialog about;
+    about.DoModal();
+    return;
+  }
+  if ((id & 0xFFF0) == SC_CLOSE) ReleaseBeforeClosing();
+  Default();
+}
+
+void ManagerDialog::OnExit() {
+  ReleaseBeforeClosing();
+  EndDialog(IDOK);
+}
+
+void ManagerDialog::HideLightDialog() {
+  if (lightDialog.m_hWnd) lightDialog.ShowWindow(SW_HIDE);
+}
+
+void ManagerDialog::SetPreviewCaption(const char* caption) {
+  if (HWND preview = ::GetDlgItem(m_hWnd, IDC_PREVIEW)) ::SetWindowTextA(preview, caption);
+}
+
+void ManagerDialog::OnPreviewAircraft() {
+  if (PreviewAircraft(SelectedId(aircraftList))) {
+    if (lightDialog.m_hWnd) lightDialog.ShowWindow(SW_SHOW);
+    SetPreviewCaption("Refresh Aircraft");
+  }
+}
+
+void ManagerDialog::OnModifyAircraft() { aircraftList.ModifySelected(); }
+
+void ManagerDialog::OnCancelAircraft() {
+  aircraftList.CancelWizard();
+  HideLightDialog();
+}
+
+void ManagerDialog::OnCreateAircraft() {
+  // The buttons as they are, for a creation refused before anything was done: the wizard
+  // keeps its answers and the user can correct them.
+  bool shown[kSituationControlCount];
+  for (int i = 0; i < kSituationControlCount; ++i)
+    shown[i] = ::IsWindowVisible(::GetDlgItem(m_hWnd, kSituationControls[i])) != FALSE;
+  ApplySituation(m_hWnd, Situation::kCreatePressed);
+  const CreateResult result =
+      CreateVariation(aircraftList.modifyMode, aircraftList.reuseTexture, nullptr);
+  if (result == CreateResult::kRefused) {
+    for (int i = 0; i < kSituationControlCount; ++i)
+      if (HWND control = ::GetDlgItem(m_hWnd, kSituationControls[i]))
+        ::ShowWindow(control, shown[i] ? SW_SHOW : SW_HIDE);
+    return;
+  }
+  aircraftList.ShowHelpPane(false);
+  aircraftList.CancelWizard();  // the lists restored and refilled from the files
+  ApplySituation(m_hWnd, Situation::kCreationFinished);
+  HideLightDialog();
+}
+
+void ManagerDialog::OnDeleteAircraft() {
+  if (AfxMessageBox("Are you sure you want to delete this aircraft?", MB_YESNO | MB_ICONQUESTION) !=
+      IDYES)
+    return;
+  const ListItemMeaning m = aircraftList.Decode(aircraftList.selectedItem);
+  if (m.kind != ListItemMeaning::kVariation || m.aircraft != App().selectedAircraft) {
+    ApplySituation(m_hWnd, Situation::kVariationDeleted);
+    HideLightDialog();
+    return;
+  }
+  if (m.variation == 0) return;  // the aircraft's first variation is never deleted
+  // Whatever happened on disk, the records hold aircraft.cfg as it now is: the list follows.
+  if (DeleteVariation(m.aircraft, m.variation) == DeleteResult::kNothing) return;
+  aircraftList.DeleteAllItems();
+  aircraftList.Fill();
+  ApplySituation(m_hWnd, Situation::kVariationDeleted);
+  HideLightDialog();
+}
+
+void RunManagerDialog(ManagerApp& app) {
+  ManagerDialog dialog;
+  app.mainDialog = &dialog;
+  app.m_pMainWnd = &dialog;
+  dialog.DoModal();
+  app.m_pMainWnd = nullptr;
+  app.mainDialog = nullptr;
+}
