@@ -102,6 +102,8 @@ void ManagerDialog::CreatePreviewWindow() {
   }
   previewFrame = new CFlatFrameWnd;
   if (!previewFrame->CreatePreview(this, area)) return;
+  // Over the frame control of the template, which would otherwise paint its inside over it.
+  previewFrame->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   CModel& model = App().model;
   if (model.Attach(previewFrame->m_hWnd)) model.Draw();
 }
