@@ -1,6 +1,7 @@
 #!/bin/bash
 # Checks every built .dll/.gau/.exe in a folder: it may import only Windows system DLLs (no
-# compiler runtime next to it), and a gauge library (.gau) exports exactly ImportTable and Linkage.
+# compiler runtime next to it), a gauge library (.gau) exports exactly ImportTable and Linkage, and
+# the manager program exports its keyboard hook procedure KeyboardProc undecorated.
 set -uo pipefail
 objdump=$1
 dir=$2
@@ -14,10 +15,13 @@ for f in "$dir"/*.dll "$dir"/*.gau "$dir"/*.exe; do
       fail=1
     fi
   done < <("$objdump" -p "$f" | sed -n 's/^\tDLL Name: //p')
-  if [[ "$f" == *.gau ]]; then
+  expected=""
+  [[ "$f" == *.gau ]] && expected="ImportTable Linkage "
+  [[ "$(basename "$f")" == velmaro.exe ]] && expected="KeyboardProc "
+  if [ -n "$expected" ]; then
     exports=$("$objdump" -p "$f" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
               sed -n 's/^\s*\[ *[0-9]*\] //p' | sort | tr '\n' ' ')
-    if [ "$exports" != "ImportTable Linkage " ]; then
+    if [ "$exports" != "$expected" ]; then
       echo "$(basename "$f"): exports '$exports'"
       fail=1
     fi

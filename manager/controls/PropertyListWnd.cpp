@@ -75,7 +75,7 @@ PropertyListWnd::~PropertyListWnd() {
 
 // ---- rows ------------------------------------------------------------------------------------
 
-void PropertyListWnd::AddItem(ItemIterator* out, const ItemIterator* parent,
+bool PropertyListWnd::AddItem(ItemIterator* out, const ItemIterator* parent,
                               KVLPropertyItem* item) {
   Repaint();
   ItemIterator placed;
@@ -92,6 +92,7 @@ void PropertyListWnd::AddItem(ItemIterator* out, const ItemIterator* parent,
   }
   // The counts change by the new row when it can be seen (every ancestor expanded); kept up to
   // date here instead of recounting the whole list after every add.
+  bool countsChanged = !countsValid_;
   if (countsValid_) {
     bool seen = true;
     for (ItemIterator up = placed; seen && up.HasParent();) {
@@ -101,9 +102,11 @@ void PropertyListWnd::AddItem(ItemIterator* out, const ItemIterator* parent,
     if (seen && item->IsShown()) {
       ++visibleRows_;
       totalLines_ += item->GetLineCount();
+      countsChanged = true;
     }
   }
   if (out) *out = placed;
+  return countsChanged;
 }
 
 void PropertyListWnd::AddProperty(ItemIterator* out, const ItemIterator* parent, int id,
@@ -115,10 +118,12 @@ void PropertyListWnd::AddProperty(ItemIterator* out, const ItemIterator* parent,
   item->SetHelp(help);
   item->SetOwner(owner_);
   ItemIterator placed;
-  AddItem(&placed, parent, item);
+  // A row added under a collapsed one changes neither the scroll range nor the picture: the
+  // layout is left alone, which keeps a fill of thousands of rows quick.
+  const bool countsChanged = AddItem(&placed, parent, item);
   if (bound && !item->IsKindOf(RUNTIME_CLASS(KVLCategoryItem))) OnValueTextChanged(placed);
   if (value) value->SetRow(placed);
-  UpdateLayout();
+  if (countsChanged) UpdateLayout();
   if (out) *out = placed;
 }
 
@@ -128,16 +133,14 @@ void PropertyListWnd::AddHotLink(ItemIterator* out, const ItemIterator* parent, 
   item->SetName(text);
   item->SetHelp(help);
   item->SetOwner(owner_);
-  AddItem(out, parent, item);
-  UpdateLayout();
+  if (AddItem(out, parent, item)) UpdateLayout();
 }
 
 void PropertyListWnd::AddSubCategory(ItemIterator* out, const ItemIterator* parent, int id,
                                      const CString& name, int imageIndex) {
   KVLSubCategoryItem* item = new KVLSubCategoryItem(id, name, imageIndex);
   item->SetOwner(owner_);
-  AddItem(out, parent, item);
-  UpdateLayout();
+  if (AddItem(out, parent, item)) UpdateLayout();
 }
 
 void PropertyListWnd::AddCategory(ItemIterator* out, int id, const CString& name, int imageIndex) {

@@ -137,7 +137,8 @@ class PropertyListWnd : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void AddItem(ItemIterator* out, const ItemIterator* parent, KVLPropertyItem* item);
+  // True when the visible rows changed (the row can be seen, or the counts were stale).
+  bool AddItem(ItemIterator* out, const ItemIterator* parent, KVLPropertyItem* item);
   void RecountLines();
   int LinesBefore(const ItemIterator& row);
   void ShowEditor(ItemIterator it);

@@ -22,6 +22,7 @@ extern "C" LRESULT CALLBACK KeyboardProc(int code, WPARAM virtualKey, LPARAM key
 }
 
 void InstallKeyboardHook() {
+  if (g_keyboardHook) return;  // one hook: a second would move the camera twice per key
   g_keyboardHook =
       SetWindowsHookExA(WH_KEYBOARD, KeyboardProc, AfxGetInstanceHandle(), GetCurrentThreadId());
 }

@@ -1,5 +1,8 @@
 #include "ManagerDialog.h"
 
+#include <cstring>
+#include <vector>
+
 #include "AboutDialog.h"
 #include "AircraftDatabase.h"
 #include "ButtonSituations.h"
@@ -16,6 +19,27 @@ namespace {
 
 constexpr UINT_PTR kPreviewTimer = 1;
 constexpr UINT kPreviewPeriodMs = 100;
+constexpr UINT kStartPreviewMessage = WM_APP + 1;
+
+// A modeless dialog from its resource, made without ever showing it: its template is visible,
+// and a window shown and hidden at once only flashes (and costs Wine two seconds without a
+// window manager).
+bool CreateHiddenModeless(CDialog& dialog, UINT templateId, CWnd* owner) {
+  HINSTANCE module = AfxGetResourceHandle();
+  HRSRC res = ::FindResourceA(module, MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5));
+  HGLOBAL data = res ? ::LoadResource(module, res) : nullptr;
+  const BYTE* bytes = data ? static_cast<const BYTE*>(::LockResource(data)) : nullptr;
+  const DWORD size = res ? ::SizeofResource(module, res) : 0;
+  if (!bytes || size < 16) return false;
+  std::vector<BYTE> copy(bytes, bytes + size);
+  // DLGTEMPLATEEX (signature 0xFFFF at byte 2) keeps its style at byte 12, DLGTEMPLATE at 0.
+  const bool extended = copy[2] == 0xFF && copy[3] == 0xFF;
+  DWORD style;
+  std::memcpy(&style, &copy[extended ? 12 : 0], sizeof style);
+  style &= ~DWORD(WS_VISIBLE);
+  std::memcpy(&copy[extended ? 12 : 0], &style, sizeof style);
+  return dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATEA>(copy.data()), owner) != FALSE;
+}
 
 int SelectedId(const AircraftListCtrl& list) {
   const KVLPropertyItem* item = list.selectedItem.GetItem();
@@ -29,6 +53,7 @@ ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
 ON_WM_TIMER()
+ON_MESSAGE(kStartPreviewMessage, OnStartPreview)
 ON_BN_CLICKED(IDC_CREATE, OnCreateAircraft)
 ON_BN_CLICKED(IDC_EXIT, OnExit)
 ON_BN_CLICKED(IDC_PREVIEW, OnPreviewAircraft)
@@ -71,14 +96,22 @@ BOOL ManagerDialog::OnInitDialog() {
 
   aircraftList.Fill();
   SetUpButtons();
+  // Direct3D takes a few hundred milliseconds to start under Wine: the preview is made once
+  // the dialog has been shown and painted with its lists.
+  PostMessage(kStartPreviewMessage);
+  CreateHiddenModeless(lightDialog, IDD_LIGHT_CONTROL, this);
+  return TRUE;
+}
+
+LRESULT ManagerDialog::OnStartPreview(WPARAM, LPARAM) {
+  UpdateWindow();
   CreatePreviewWindow();
   if (!App().model.deviceReady) {
     if (CWnd* preview = GetDlgItem(IDC_PREVIEW)) preview->EnableWindow(FALSE);
     SetFocus();
   }
   SetTimer(kPreviewTimer, kPreviewPeriodMs);
-  if (lightDialog.Create(IDD_LIGHT_CONTROL, this)) lightDialog.ShowWindow(SW_HIDE);
-  return TRUE;
+  return 0;
 }
 
 void ManagerDialog::SetUpButtons() {

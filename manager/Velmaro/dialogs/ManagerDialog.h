@@ -31,6 +31,8 @@ class ManagerDialog : public CDialog {
   afx_msg void OnDeleteAircraft();
   afx_msg void OnCancelAircraft();
   afx_msg void OnModifyAircraft();
+  // Posted by OnInitDialog: the preview frame, its device and the preview timer.
+  afx_msg LRESULT OnStartPreview(WPARAM, LPARAM);
 
   AircraftListCtrl aircraftList;    // control 1000
   InstalledListCtrl installedList;  // control 1001
