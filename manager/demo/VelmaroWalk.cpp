@@ -172,11 +172,22 @@ void PastePreview(std::vector<uint8_t>& rgb, const RECT& shot) {
       png.empty() ? nullptr
                   : stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &n, 3);
   if (!pixels) return;
+  // Windows in front of the main dialog (a file dialog, a message box) keep their pixels.
+  std::vector<RECT> above;
+  const HWND mainDialog = GetAncestor(g_previewFrame, GA_ROOT);
+  for (HWND w = GetWindow(mainDialog, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    RECT r;
+    if (IsWindowVisible(w) && GetWindowRect(w, &r)) above.push_back(r);
+  }
   const int shotWidth = shot.right - shot.left, shotHeight = shot.bottom - shot.top;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int sx = frame.left - shot.left + x, sy = frame.top - shot.top + y;
       if (sx < 0 || sy < 0 || sx >= shotWidth || sy >= shotHeight) continue;
+      const POINT p = {frame.left + x, frame.top + y};
+      bool covered = false;
+      for (const RECT& r : above) covered = covered || PtInRect(&r, p);
+      if (covered) continue;
       std::memcpy(&rgb[(static_cast<size_t>(sy) * shotWidth + sx) * 3],
                   &pixels[(static_cast<size_t>(y) * w + x) * 3], 3);
     }
@@ -325,7 +336,12 @@ bool CreateThroughWizard(HWND dialog, HWND list, const CString& paintScheme) {
     ShotAll("wizard-paint-step");
     return false;
   }
-  PostMessageA(fileButton, BM_CLICK, 0, 0);
+  // The row's editor draws its button at its right end.
+  RECT client;
+  GetClientRect(fileButton, &client);
+  const LPARAM onButton = MAKELPARAM(client.right - 8, client.bottom / 2);
+  PostMessageA(fileButton, WM_LBUTTONDOWN, MK_LBUTTON, onButton);
+  PostMessageA(fileButton, WM_LBUTTONUP, 0, onButton);
   HWND open = nullptr;
   for (int waited = 0; waited <= 3000 && !open; waited += 50, Sleep(50))
     for (HWND w : TopWindows())

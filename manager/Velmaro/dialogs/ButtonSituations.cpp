@@ -1,5 +1,7 @@
 #include "ButtonSituations.h"
 
+#include "ImageButton.h"
+
 const int kSituationControls[kSituationControlCount] = {
     kIdcProgress, kIdcCancel, kIdcPreview, kIdcCreate, kIdcDelete, kIdcDoneBitmap, kIdcModify};
 
@@ -28,5 +30,15 @@ void ApplySituation(HWND dialog, Situation situation) {
     if (row[i] == kKeep) continue;
     HWND control = ::GetDlgItem(dialog, kSituationControls[i]);
     if (control) ::ShowWindow(control, row[i] == kShow ? SW_SHOW : SW_HIDE);
+  }
+}
+
+void SetButtonCaption(HWND dialog, int id, const char* caption) {
+  HWND button = ::GetDlgItem(dialog, id);
+  if (!button) return;
+  ::SetWindowTextA(button, caption);
+  if (auto* image = dynamic_cast<ImageButton*>(CWnd::FromHandlePermanent(button))) {
+    image->SetCaption(caption);
+    image->Invalidate();
   }
 }

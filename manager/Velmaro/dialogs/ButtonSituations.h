@@ -43,3 +43,7 @@ extern const char kSituationTable[static_cast<int>(Situation::kCount)][kSituatio
 // Shows and hides the controls of `dialog` as the situation's row says (missing controls are
 // skipped).
 void ApplySituation(HWND dialog, Situation situation);
+
+// The caption of one of the dialog's buttons: the window text and, for an image button, the
+// caption it draws over its bitmap, repainted.
+void SetButtonCaption(HWND dialog, int id, const char* caption);

@@ -315,6 +315,5 @@ void AircraftListCtrl::CancelWizard() {
   App().model.ClearMaterials();
   App().model.ReleaseModel();
   modifyMode = false;
-  if (HWND preview = ::GetDlgItem(Dialog(), kIdcPreview))
-    ::SetWindowTextA(preview, "Preview Aircraft");
+  SetButtonCaption(Dialog(), kIdcPreview, "Preview Aircraft");
 }

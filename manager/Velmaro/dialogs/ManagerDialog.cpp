@@ -41,6 +41,28 @@ bool CreateHiddenModeless(CDialog& dialog, UINT templateId, CWnd* owner) {
   return dialog.CreateIndirect(reinterpret_cast<LPCDLGTEMPLATEA>(copy.data()), owner) != FALSE;
 }
 
+// The creation's progress on the dialog's text progress bar.
+class BarProgress : public CreationProgress {
+ public:
+  explicit BarProgress(TextProgressCtrl& bar) : bar_(bar) {}
+  void SetRange(int lower, int upper) override {
+    bar_.SetRange(static_cast<short>(lower), static_cast<short>(upper));
+  }
+  void SetPos(int pos) override {
+    bar_.SetPos(pos);
+    bar_.UpdateWindow();  // the creation runs on without a message loop
+  }
+  void SetColours(COLORREF from, COLORREF to, COLORREF background, COLORREF text) override {
+    bar_.startColour = from;
+    bar_.endColour = to;
+    bar_.backColour = background;
+    bar_.textColour = text;
+  }
+
+ private:
+  TextProgressCtrl& bar_;
+};
+
 int SelectedId(const AircraftListCtrl& list) {
   const KVLPropertyItem* item = list.selectedItem.GetItem();
   return item ? item->GetID() : -1;
@@ -48,7 +70,7 @@ int SelectedId(const AircraftListCtrl& list) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(ManagerDialog, CDialog)
+BEGIN_MESSAGE_MAP(ManagerDialog, BitmapDialog)
 ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
@@ -62,7 +84,7 @@ ON_BN_CLICKED(IDC_CANCEL_WIZARD, OnCancelAircraft)
 ON_BN_CLICKED(IDC_MODIFY, OnModifyAircraft)
 END_MESSAGE_MAP()
 
-ManagerDialog::ManagerDialog(CWnd* parent) : CDialog(IDD_MAIN, parent), lightDialog(this) {
+ManagerDialog::ManagerDialog(CWnd* parent) : BitmapDialog(IDD_MAIN, parent), lightDialog(this) {
   icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_APPLICATION_ICON));
   aircraftList.installedList = &installedList;
 }
@@ -74,13 +96,14 @@ ManagerDialog::~ManagerDialog() {
 }
 
 void ManagerDialog::DoDataExchange(CDataExchange* dx) {
-  CDialog::DoDataExchange(dx);
+  BitmapDialog::DoDataExchange(dx);
   DDX_Control(dx, IDC_AIRCRAFT_LIST, aircraftList);
   DDX_Control(dx, IDC_INSTALLED_LIST, installedList);
+  DDX_Control(dx, IDC_PROGRESS, progress);
 }
 
 BOOL ManagerDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
+  BitmapDialog::OnInitDialog();
   InstallKeyboardHook();
 
   if (HMENU menu = ::GetSystemMenu(m_hWnd, FALSE)) {
@@ -95,6 +118,8 @@ BOOL ManagerDialog::OnInitDialog() {
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 
   aircraftList.Fill();
+  SetBackgroundMode(kStretch);
+  LoadBackgroundBitmap(IDB_BACKGROUND);
   SetUpButtons();
   // Direct3D takes a few hundred milliseconds to start under Wine: the preview is made once
   // the dialog has been shown and painted with its lists.
@@ -115,16 +140,25 @@ LRESULT ManagerDialog::OnStartPreview(WPARAM, LPARAM) {
 }
 
 void ManagerDialog::SetUpButtons() {
-  struct Caption {
+  struct Button {
+    ImageButton& button;
     int id;
-    const char* text;
+    const char* caption;
   };
-  static const Caption kCaptions[] = {
-      {IDC_DELETE, "Delete Aircraft"},        {IDC_EXIT, "Exit"},
-      {IDC_PREVIEW, "Preview Aircraft"},      {IDC_CREATE, "Create Aircraft"},
-      {IDC_CANCEL_WIZARD, "Cancel Aircraft"}, {IDC_MODIFY, "Modify Aircraft"}};
-  for (const Caption& c : kCaptions)
-    if (HWND button = ::GetDlgItem(m_hWnd, c.id)) ::SetWindowTextA(button, c.text);
+  const Button buttons[] = {{deleteButton, IDC_DELETE, "Delete Aircraft"},
+                            {exitButton, IDC_EXIT, "Exit"},
+                            {previewButton, IDC_PREVIEW, "Preview Aircraft"},
+                            {createButton, IDC_CREATE, "Create Aircraft"},
+                            {cancelButton, IDC_CANCEL_WIZARD, "Cancel Aircraft"},
+                            {modifyButton, IDC_MODIFY, "Modify Aircraft"}};
+  for (const Button& b : buttons) {
+    b.button.LoadBitmaps(IDB_BUTTON_NORMAL, IDB_BUTTON_PRESSED, 0);
+    b.button.SetCaption(b.caption);
+    b.button.SetCaptionFont("Arial", 16);
+    b.button.SetTextColors(0x800000, 0xFEE0BC);
+    b.button.SubclassDlgItem(b.id, this);
+    b.button.SetWindowText(b.caption);
+  }
 }
 
 void ManagerDialog::CreatePreviewWindow() {
@@ -191,7 +225,7 @@ void ManagerDialog::HideLightDialog() {
 }
 
 void ManagerDialog::SetPreviewCaption(const char* caption) {
-  if (HWND preview = ::GetDlgItem(m_hWnd, IDC_PREVIEW)) ::SetWindowTextA(preview, caption);
+  SetButtonCaption(m_hWnd, IDC_PREVIEW, caption);
 }
 
 void ManagerDialog::OnPreviewAircraft() {
@@ -215,8 +249,9 @@ void ManagerDialog::OnCreateAircraft() {
   for (int i = 0; i < kSituationControlCount; ++i)
     shown[i] = ::IsWindowVisible(::GetDlgItem(m_hWnd, kSituationControls[i])) != FALSE;
   ApplySituation(m_hWnd, Situation::kCreatePressed);
+  BarProgress bar(progress);
   const CreateResult result =
-      CreateVariation(aircraftList.modifyMode, aircraftList.reuseTexture, nullptr);
+      CreateVariation(aircraftList.modifyMode, aircraftList.reuseTexture, &bar);
   if (result == CreateResult::kRefused) {
     for (int i = 0; i < kSituationControlCount; ++i)
       if (HWND control = ::GetDlgItem(m_hWnd, kSituationControls[i]))

@@ -5,13 +5,16 @@
 #pragma once
 
 #include "AskDataDialog.h"
+#include "BitmapDialog.h"
 #include "CreatePlane.h"
 #include "FlatFrameWnd.h"
 #include "ManagerApp.h"
+#include "ImageButton.h"
 #include "ManagerLists.h"
+#include "TextProgressCtrl.h"
 #include "afxwin.h"
 
-class ManagerDialog : public CDialog {
+class ManagerDialog : public BitmapDialog {
  public:
   explicit ManagerDialog(CWnd* parent = nullptr);
   ~ManagerDialog() override;
@@ -36,8 +39,10 @@ class ManagerDialog : public CDialog {
 
   AircraftListCtrl aircraftList;    // control 1000
   InstalledListCtrl installedList;  // control 1001
+  ImageButton previewButton, deleteButton, exitButton, createButton, cancelButton, modifyButton;
   CFlatFrameWnd* previewFrame = nullptr;
-  HICON icon = nullptr;  // icon resource 128 (shared: not destroyed)
+  HICON icon = nullptr;       // icon resource 128 (shared: not destroyed)
+  TextProgressCtrl progress;  // control 1004: the creation's textures
   CAskDataDialog lightDialog;
 
  protected:

@@ -187,8 +187,7 @@ void AircraftListCtrl::OnSelChanged(ItemIterator it) {
       app.selectedAircraft = m.aircraft;
       ApplySituation(Dialog(), m.variation == 0 ? Situation::kFirstVariationSelected
                                                 : Situation::kOtherVariationSelected);
-      if (HWND preview = ::GetDlgItem(Dialog(), kIdcPreview))
-        ::SetWindowTextA(preview, "Preview Aircraft");
+      SetButtonCaption(Dialog(), kIdcPreview, "Preview Aircraft");
       break;
     case ListItemMeaning::kHotLink:
       app.selectedAircraft = m.aircraft;

@@ -103,7 +103,7 @@ void Twin(Canvas& c, float cx, float cy, float span, float heading, const Rgb& c
 }  // namespace
 
 RgbImage ButtonFace(bool pressed) {
-  const int w = 90, h = 36;
+  const int w = 136, h = 36;  // wide enough for "Preview Aircraft" in bold Arial 16
   Canvas c(w, h);
   // The corners show the dialog's background where the buttons stand (near its bottom).
   c.Rect(0, 0, w, h, [](float, float) { return artgen::Mix(kBackTop, kBackBottom, 0.9f); });
