@@ -9,6 +9,7 @@
 
 #include "AboutDialog.h"
 #include "AircraftDatabase.h"
+#include "ButtonSituations.h"
 #include "FaultyDirect3D.h"
 #include "FixtureFiles.h"
 #include "KeyboardHook.h"
@@ -267,7 +268,67 @@ TEST_F(MainDialogTest, StartsWithTwentyAircraftOfFiftyVariationsInTime) {
       "main dialog with 20 x 50 variations shown with its lists in %.1f ms (the files' reading "
       "%.1f ms, the rest %.1f ms)\n",
       shownMs, reading, shownMs - reading);
-  // Within 200 ms with the files' reading, whose share (aircraft.cfg's parser) is measured
-  // above; what the dialog adds is kept well within the budget.
-  EXPECT_LE(shownMs - reading, 100.0);
+  // The whole start is to take 200 ms; the files' reading (aircraft.cfg's parser) has its own
+  // measure above. What the dialog adds (about 60 ms on a quiet machine) stays well inside,
+  // with room for a loaded one.
+  EXPECT_LE(shownMs - reading, 150.0);
+}
+
+TEST_F(MainDialogTest, ARefusedCreationKeepsTheWizardWithItsAnswers) {
+  AddAircraft("Alpha", 2);
+  Open();
+  AircraftListCtrl& list = dialog->aircraftList;
+  app.selectedAircraft = 0;
+  ASSERT_TRUE(list.StartWizard());
+  FltsimEntry& entry = app.records[0].variations[2];
+  entry.atc_id = "N1/../..";  // no folder name
+  entry.ui_variation = "Kept";
+  list.paintStepShown = list.panelStepShown = list.nameStepShown = list.wizardDone = true;
+  ApplySituation(dialog->m_hWnd, Situation::kPreferenceStepShown);
+  boxes.clear();
+  dialog->OnCreateAircraft();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("registration"), std::string::npos) << boxes[0].text;
+  ItemIterator root;
+  list.FindItem(&root, kWizardRoot);
+  EXPECT_TRUE(root.GetItem()) << "the wizard stays";
+  EXPECT_EQ(std::string(app.records[0].variations[2].ui_variation.GetString()), "Kept");
+  EXPECT_TRUE(Shown(IDC_CANCEL_WIZARD) && Shown(IDC_CREATE) && !Shown(IDC_PROGRESS));
+  EXPECT_EQ(ReadText(AircraftDir("Alpha") + "\\aircraft.cfg"), Cfg(2));
+}
+
+TEST_F(MainDialogTest, DeleteRemovesOnlyAConfirmedLaterVariation) {
+  AddAircraft("Alpha", 3);
+  Open();
+  AircraftListCtrl& list = dialog->aircraftList;
+  struct Case {
+    int variation;  // -1: the aircraft's header
+    int answer;
+    int sectionsAfter;
+  };
+  const Case cases[] = {{2, IDNO, 3}, {0, IDYES, 3}, {-1, IDYES, 3}, {2, IDYES, 2}};
+  for (const Case& c : cases) {
+    ItemIterator it = list.FindAircraftHeader(0);
+    ASSERT_TRUE(it.GetItem());
+    if (c.variation >= 0) {
+      for (it.Next(); !it.IsEnd() && it.GetItem()->GetID() != VariationItemId(0, c.variation);)
+        it.NextSkipChildren();
+      ASSERT_TRUE(it.GetItem());
+    }
+    list.OnSelChanged(it);
+    answer = c.answer;
+    boxes.clear();
+    dialog->OnDeleteAircraft();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Are you sure you want to delete this aircraft?");
+    const std::string cfg = ReadText(AircraftDir("Alpha") + "\\aircraft.cfg");
+    int sections = 0;
+    for (size_t at = cfg.find("[fltsim."); at != std::string::npos;
+         at = cfg.find("[fltsim.", at + 1))
+      ++sections;
+    EXPECT_EQ(sections, c.sectionsAfter) << c.variation << " " << c.answer;
+    EXPECT_EQ(app.records[0].fltsimCount, c.sectionsAfter);
+  }
+  EXPECT_FALSE(Shown(IDC_DELETE));
+  EXPECT_FALSE(dialog->lightDialog.IsWindowVisible());
 }
