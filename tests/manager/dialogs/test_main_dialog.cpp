@@ -268,10 +268,8 @@ TEST_F(MainDialogTest, StartsWithTwentyAircraftOfFiftyVariationsInTime) {
       "main dialog with 20 x 50 variations shown with its lists in %.1f ms (the files' reading "
       "%.1f ms, the rest %.1f ms)\n",
       shownMs, reading, shownMs - reading);
-  // The whole start is to take 200 ms; the files' reading (aircraft.cfg's parser) has its own
-  // measure above. What the dialog adds (about 60 ms on a quiet machine) stays well inside,
-  // with room for a loaded one.
-  EXPECT_LE(shownMs - reading, 150.0);
+  // The whole start: the dialog made, its list filled from the files, shown and painted.
+  EXPECT_LE(shownMs, 200.0);
 }
 
 TEST_F(MainDialogTest, ARefusedCreationKeepsTheWizardWithItsAnswers) {
