@@ -5,6 +5,7 @@
 // previews it, turns the model with the mouse, runs the creation wizard, modifies and deletes
 // a variation, opens the About box and quits. Each step's windows are saved as
 // <pictures>\velmaro-walk-<n>-<step>.png and the step is logged with what it found.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -318,6 +319,47 @@ bool AnswerBox(HWND mainDialog, int button) {
   return false;
 }
 
+// The visible child of the list window over the row: the row's in-place editor.
+HWND EditorAt(HWND list, int row) {
+  const LPARAM at = RowPoint(row);
+  POINT p = {200, HIWORD(at)};
+  ClientToScreen(list, &p);
+  for (HWND c = GetWindow(list, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    RECT r;
+    if (IsWindowVisible(c) && GetWindowRect(c, &r) && PtInRect(&r, p)) return c;
+  }
+  return nullptr;
+}
+
+// Opens the drop-down list of the row's editor (its button at the right end) and chooses the
+// option at index.
+bool ChooseFromDropDown(HWND dialog, HWND list, int row, int index) {
+  HWND editor = EditorAt(list, row);
+  if (!editor) return false;
+  const std::vector<HWND> before = TopWindows();
+  RECT client;
+  GetClientRect(editor, &client);
+  const LPARAM onButton = MAKELPARAM(client.right - 6, client.bottom / 2);
+  PostMessageA(editor, WM_LBUTTONDOWN, MK_LBUTTON, onButton);
+  PostMessageA(editor, WM_LBUTTONUP, 0, onButton);
+  Settle(dialog);
+  HWND dropDown = nullptr;
+  for (HWND w : TopWindows())
+    if (std::find(before.begin(), before.end(), w) == before.end()) dropDown = w;
+  if (dropDown && !SendMessageA(dropDown, LB_GETCOUNT, 0, 0))
+    dropDown = FindChild(dropDown, "ListBox", nullptr, true);
+  if (!dropDown) return false;
+  ShotAll("wizard-panel-list");
+  // The choice by keyboard: the list follows the mouse through a hook that only the system's
+  // own input reaches, not messages sent from outside; the keys go to the editor, which has the
+  // focus while its list is open.
+  SendMessageA(dropDown, LB_SETCURSEL, index, 0);
+  PostMessageA(editor, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageA(editor, WM_KEYUP, VK_RETURN, 0xC0000001);
+  Settle(dialog, 500);
+  return !IsWindowVisible(dropDown);
+}
+
 // The wizard of a new variation, as far as its steps have editors; true when Create was
 // pressed.
 bool CreateThroughWizard(HWND dialog, HWND list, const CString& paintScheme) {
@@ -357,15 +399,23 @@ bool CreateThroughWizard(HWND dialog, HWND list, const CString& paintScheme) {
   if (name) SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(paintScheme.GetString()));
   PostMessageA(GetDlgItem(open, IDOK), BM_CLICK, 0, 0);
   Settle(dialog, 800);
-  // The panel type: a drop-down list of the aircraft's panels.
-  HWND combo = FindChild(list, "ComboBox", nullptr, true);
-  if (!combo) combo = FindChild(list, "ListBox", nullptr, true);
-  if (!combo) {
-    std::printf("  the panel-type row shows no list here: the wizard stops at this step\n");
-    ShotAll("wizard-panel-step");
+  // The panel type: the row's drop-down list of the aircraft's panels.
+  Check(Shown(dialog, 1005), "Preview still shown after the paint scheme");
+  ShotAll("wizard-panel-step");
+  if (!ChooseFromDropDown(dialog, list, 3, 1)) {
+    Check(false, "panel type chosen from the row's list");
     return false;
   }
-  return false;
+  std::printf("wizard: the name Red Blue\n");
+  if (!TypeIntoEditor(list, "Red Blue")) {
+    Check(false, "name editor");
+    return false;
+  }
+  Check(Shown(dialog, 1006) && Shown(dialog, 1008), "Create and Cancel shown at the last step");
+  ShotAll("wizard-texture-preference");
+  std::printf("create\n");
+  Press(dialog, 1006, 3000);
+  return true;
 }
 
 int Walk(const CString& program, const CString& work) {
@@ -428,7 +478,14 @@ int Walk(const CString& program, const CString& work) {
   ClickRow(list, 5);  // fltsim.2, then the link
   const bool created =
       CreateThroughWizard(dialog, list, work + "\\Velmaro\\paint schemes\\red_blue.bmp");
-  if (!created) {
+  if (created) {
+    Check(Shown(dialog, 1009), "the created picture shown");
+    Check(FolderExists(work + "\\FS9\\Aircraft\\cvt64\\texture.N77WK"),
+          "texture folder texture.N77WK made");
+    DoubleClickRow(list, 1);
+    ShotAll("created");
+    DoubleClickRow(list, 1);  // closed again, as the list was after the refill
+  } else {
     std::printf("cancel\n");
     Press(dialog, 1008);
     Check(!Shown(dialog, 1008) && !Shown(dialog, 1006), "wizard gone");
