@@ -16,30 +16,6 @@ ON_REGISTERED_MESSAGE(WM_KVLINPLACE_LOOSEFOCUS, OnPartLooseFocus)
 ON_REGISTERED_MESSAGE(WM_PROPERTY_CHANGED, OnPartPropertyChanged)
 END_MESSAGE_MAP()
 
-void FillRowBackground(CDC* dc, const ItemIterator& row, const RECT& r) {
-  if (PropertyLook* look = RowLook(row)) look->FillBackground(dc, &r);
-}
-
-void DrawRowValue(CDC* dc, const ItemIterator& row, RECT r, bool drawText) {
-  PropertyValue* value = RowValue(row);
-  if (!value) return;
-  ItemIterator copy = row;
-  if (ValuePainter* painter = value->GetPainter())
-    painter->Draw(dc, r, &copy, drawText);
-  else
-    value->Draw(dc, r, &copy, drawText);
-}
-
-int FontHeight(CWnd* wnd, HFONT font) {
-  CDC* dc = wnd->GetDC();
-  HGDIOBJ old = font ? dc->SelectObject(font) : nullptr;
-  TEXTMETRICA tm = {};
-  dc->GetTextMetrics(&tm);
-  if (old) dc->SelectObject(old);
-  wnd->ReleaseDC(dc);
-  return tm.tmHeight;
-}
-
 void CompoundEditor::OnPaint() {
   PAINTSTRUCT ps;
   CDC* dc = CDC::FromHandle(::BeginPaint(m_hWnd, &ps));

@@ -56,10 +56,3 @@ class CompoundEditor : public CWnd {
   LPARAM changedParam_;
   bool routeAllCommands_ = false;
 };
-
-// Fills r with the row's look background (nothing without a look).
-void FillRowBackground(CDC* dc, const ItemIterator& row, const RECT& r);
-// The row's value drawn into r by its painter or by itself; text only when drawText.
-void DrawRowValue(CDC* dc, const ItemIterator& row, RECT r, bool drawText);
-// Text height of a font (the system font when null).
-int FontHeight(CWnd* wnd, HFONT font);

@@ -3,6 +3,7 @@
 #include "PropertiesCtrl.h"
 #include "PropertyItem.h"
 #include "PropertyLook.h"
+#include "PropertyValue.h"
 #include "RegisteredMessages.h"
 
 PropertyValue* RowValue(const ItemIterator& row) {
@@ -13,6 +14,30 @@ PropertyValue* RowValue(const ItemIterator& row) {
 PropertyLook* RowLook(const ItemIterator& row) {
   KVLPropertyItem* item = row.GetItem();
   return item && item->GetOwner() ? item->GetOwner()->GetLook() : nullptr;
+}
+
+void FillRowBackground(CDC* dc, const ItemIterator& row, const RECT& r) {
+  if (PropertyLook* look = RowLook(row)) look->FillBackground(dc, &r);
+}
+
+void DrawRowValue(CDC* dc, const ItemIterator& row, RECT r, bool drawText) {
+  PropertyValue* value = RowValue(row);
+  if (!value) return;
+  ItemIterator copy = row;
+  if (ValuePainter* painter = value->GetPainter())
+    painter->Draw(dc, r, &copy, drawText);
+  else
+    value->Draw(dc, r, &copy, drawText);
+}
+
+int FontHeight(CWnd* wnd, HFONT font) {
+  CDC* dc = wnd->GetDC();
+  HGDIOBJ old = font ? dc->SelectObject(font) : nullptr;
+  TEXTMETRICA tm = {};
+  dc->GetTextMetrics(&tm);
+  if (old) dc->SelectObject(old);
+  wnd->ReleaseDC(dc);
+  return tm.tmHeight;
 }
 
 void PostGainFocus(CWnd* to, CWnd* editor, CWnd* previousFocus) {

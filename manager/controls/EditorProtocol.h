@@ -13,6 +13,13 @@ PropertyValue* RowValue(const ItemIterator& row);
 // The look of the control that owns the row (null without one).
 PropertyLook* RowLook(const ItemIterator& row);
 
+// Fills r with the row's look background (nothing without a look).
+void FillRowBackground(CDC* dc, const ItemIterator& row, const RECT& r);
+// The row's value drawn into r by its painter or by itself; text only when drawText.
+void DrawRowValue(CDC* dc, const ItemIterator& row, RECT r, bool drawText);
+// Text height of a font (the system font when null).
+int FontHeight(CWnd* wnd, HFONT font);
+
 // Focus in: tells `to` (the list window or a compound editor) that `editor` took the focus, but
 // only when it came from no window (focus moving inside the program is the list's own doing).
 void PostGainFocus(CWnd* to, CWnd* editor, CWnd* previousFocus);

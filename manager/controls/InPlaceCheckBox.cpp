@@ -25,8 +25,8 @@ void InPlaceCheckBox::OnPaint() {
   GetClientRect(&client);
   if (PropertyLook* look = RowLook(row_)) look->FillBackground(dc, &client);
   HGDIOBJ old = font_ ? dc->SelectObject(font_) : nullptr;
-  client.bottom += 1;  // as the list draws the cell
-  if (PropertyValue* value = RowValue(row_)) value->Draw(dc, client, &row_, true);
+  client.bottom += 1;                    // as the list draws the cell
+  DrawRowValue(dc, row_, client, true);  // through the value's painter: the check glyph
   if (old) dc->SelectObject(old);
   ::EndPaint(m_hWnd, &ps);
 }

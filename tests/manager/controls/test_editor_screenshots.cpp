@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "InPlaceList.h"
 #include "TypedValues.h"
+#include "ValuePainters.h"
 
 TEST_F(EditorFixture, EachEditorOpenOverItsRowIsWrittenAsAPicture) {
   int number = 1250, gear = 1, seats = 6, volume = 40, trim = 25;
@@ -48,7 +49,9 @@ TEST_F(EditorFixture, EachEditorOpenOverItsRowIsWrittenAsAPicture) {
     }
     ItemIterator row = AddRow(next++, s.name, s.tag, s.storage, s.kind);
     std::string kind = s.kind;
-    if (kind == "radiobutton") {
+    if (kind == "checkbox") {
+      row.GetItem()->GetValue()->SetPainter(new BoolValuePainter);
+    } else if (kind == "radiobutton") {
       PropertyValue* options = row.GetItem()->GetValue();
       options->AddOption("Fixed", 0);
       options->AddOption("Retractable", 1);

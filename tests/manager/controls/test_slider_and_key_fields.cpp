@@ -138,8 +138,8 @@ TEST_F(FieldEditorTest, AHotKeyIsStoredWhenTheFocusGoesAndAClearedOneIsZero) {
 CPoint DayInCalendar(HWND calendar, const SYSTEMTIME& wanted) {
   CRect client;
   ::GetClientRect(calendar, &client);
-  for (int y = 0; y < client.bottom; y += 2) {
-    for (int x = 0; x < client.right; x += 2) {
+  for (int y = 0; y < client.bottom; y += 3) {
+    for (int x = 0; x < client.right; x += 3) {
       MCHITTESTINFO hit = {};
       hit.cbSize = sizeof hit;
       hit.pt = {x, y};
