@@ -86,7 +86,7 @@ void MainMouse(PPIXPOINT, FLAGS32) { CoverToggle(&g_coverAdf); }
 ELEMENT_STATIC_IMAGE g_case = StaticImage(kCase);
 ELEMENT_STATIC_IMAGE g_face = StaticImage(kFace, {0, 0}, IMAGE_USE_TRANSPARENCY);
 ELEMENT_SPRITE g_card = Sprite<nullptr, nullptr, CardValue>(kCard, kCentre, {85, 85}, 0, 0, -1.0);
-ELEMENT_NEEDLE g_needle = Needle<NeedleValue>(kNeedle, kCentre, {70, 8}, g_needleTable);
+ELEMENT_NEEDLE g_needle = Needle<NeedleValue>(kNeedle, kCentre, {70, 9}, g_needleTable);
 ELEMENT_STATIC_IMAGE g_knobBase = StaticImage(kKnobBase, {5, 196}, IMAGE_USE_TRANSPARENCY);
 ELEMENT_ICON g_knobImage = Icon<KnobFrame>(kKnob, {7, 198}, 8);
 ELEMENT_STATIC_IMAGE g_cover = StaticImage(kCover, {0, 0}, IMAGE_USE_TRANSPARENCY);
