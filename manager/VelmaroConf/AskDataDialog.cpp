@@ -14,6 +14,7 @@ CAskDataDialog::CAskDataDialog(CWnd* owner) : CDialog(IDD_LIGHT_CONTROL, owner) 
 
 BOOL CAskDataDialog::OnInitDialog() {
   CDialog::OnInitDialog();
+  captionSkin.Attach(this, IDI_APPLICATION_ICON);
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 // it, so the next Preview shows it again with the values it had.
 #pragma once
 
+#include "CustomBitmapButton.h"
 #include "LightControlList.h"
 #include "afxwin.h"
 
@@ -21,6 +22,7 @@ class CAskDataDialog : public CDialog {
   void OnOK() override {}
 
   LightControlList lightList;  // control 1010
+  CCustomBitmapButton captionSkin;
 
   DECLARE_MESSAGE_MAP()
 };

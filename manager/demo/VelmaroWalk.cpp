@@ -42,17 +42,21 @@ void Check(bool ok, const char* what) {
 struct SavedValue {
   const char* key;
   const char* name;
+  HKEY root = HKEY_LOCAL_MACHINE;
   bool existed = false;
   std::vector<BYTE> bytes;
 };
 
 SavedValue g_saved[] = {{"SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", "EXE Path"},
                         {"SOFTWARE\\Corvale\\Velmaro", "AppPath"}};
+// Wine leaves a captioned window's frame to the X window manager, and the walk's display has
+// none: for the walk Wine draws the frames itself, so the program's own caption skin shows.
+SavedValue g_decorated = {"Software\\Wine\\X11 Driver", "Decorated", HKEY_CURRENT_USER};
 
 bool SetValue(SavedValue& v, const CString& text) {
   HKEY key;
-  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, v.key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS)
+  if (RegCreateKeyExA(v.root, v.key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS)
     return false;
   DWORD size = 0;
   v.existed = RegQueryValueExA(key, v.name, nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS;
@@ -67,16 +71,21 @@ bool SetValue(SavedValue& v, const CString& text) {
   return ok;
 }
 
-void RestoreValues() {
-  for (SavedValue& v : g_saved) {
+void RestoreValue(SavedValue& v) {
+  {
     HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, v.key, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) continue;
+    if (RegOpenKeyExA(v.root, v.key, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
     if (v.existed)
       RegSetValueExA(key, v.name, 0, REG_SZ, v.bytes.data(), static_cast<DWORD>(v.bytes.size()));
     else
       RegDeleteValueA(key, v.name);
     RegCloseKey(key);
   }
+}
+
+void RestoreValues() {
+  for (SavedValue& v : g_saved) RestoreValue(v);
+  RestoreValue(g_decorated);
 }
 
 // ---- the program's windows ------------------------------------------------------------------
@@ -554,7 +563,8 @@ int main(int argc, char** argv) {
   const CString work = argv[2];
   g_pictures = CString(argv[5]) + "\\";
   if (!InstallDemo(argv[1], work, argv[3])) return 2;
-  if (!SetValue(g_saved[0], work + "\\FS9") || !SetValue(g_saved[1], work + "\\Velmaro")) {
+  if (!SetValue(g_saved[0], work + "\\FS9") || !SetValue(g_saved[1], work + "\\Velmaro") ||
+      !SetValue(g_decorated, "N")) {
     std::printf("cannot set the program's registry values\n");
     RestoreValues();
     return 2;

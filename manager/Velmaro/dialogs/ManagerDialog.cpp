@@ -124,6 +124,7 @@ BOOL ManagerDialog::OnInitDialog() {
   // Direct3D takes a few hundred milliseconds to start under Wine: the preview is made once
   // the dialog has been shown and painted with its lists.
   PostMessage(kStartPreviewMessage);
+  captionSkin.Attach(this, IDI_APPLICATION_ICON);
   CreateHiddenModeless(lightDialog, IDD_LIGHT_CONTROL, this);
   return TRUE;
 }
@@ -200,6 +201,7 @@ void ManagerDialog::OnPaint() {
 HCURSOR ManagerDialog::OnQueryDragIcon() { return static_cast<HCURSOR>(icon); }
 
 void ManagerDialog::ReleaseBeforeClosing() {
+  captionSkin.Detach();
   FreeRecords();
   App().model.ClearMaterials();
   App().model.ReleaseModel();

@@ -7,6 +7,7 @@
 #include "AskDataDialog.h"
 #include "BitmapDialog.h"
 #include "CreatePlane.h"
+#include "CustomBitmapButton.h"
 #include "FlatFrameWnd.h"
 #include "ManagerApp.h"
 #include "ImageButton.h"
@@ -39,6 +40,7 @@ class ManagerDialog : public BitmapDialog {
 
   AircraftListCtrl aircraftList;    // control 1000
   InstalledListCtrl installedList;  // control 1001
+  CCustomBitmapButton captionSkin;
   ImageButton previewButton, deleteButton, exitButton, createButton, cancelButton, modifyButton;
   CFlatFrameWnd* previewFrame = nullptr;
   HICON icon = nullptr;       // icon resource 128 (shared: not destroyed)
