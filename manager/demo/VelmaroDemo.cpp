@@ -17,12 +17,9 @@
 #include "ManagerApp.h"
 #include "DeviceHooks.h"
 #include "PixelFormat.h"
+#include "PngFile.h"
 #include "d3dx8readback.h"
 #include "PreviewCommand.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb_image_write.h>
 
 namespace {
 
@@ -51,15 +48,7 @@ void CaptureFrame(IDirect3DDevice8* device) {
 }
 
 bool SaveFrame(const CString& path) {
-  if (g_frame.empty()) return false;
-  std::vector<uint8_t> png;
-  stbi_write_png_to_func(
-      [](void* c, void* d, int n) {
-        auto* out = static_cast<std::vector<uint8_t>*>(c);
-        out->insert(out->end(), static_cast<uint8_t*>(d), static_cast<uint8_t*>(d) + n);
-      },
-      &png, g_frameWidth, g_frameHeight, 3, g_frame.data(), g_frameWidth * 3);
-  return WriteFileBytes(path, png);
+  return !g_frame.empty() && WritePngFile(path, g_frameWidth, g_frameHeight, g_frame);
 }
 
 // The Preview button on each remaining variation, in a window of the preview area's size.

@@ -13,11 +13,9 @@
 
 #include "DemoInstall.h"
 #include "FolderFiles.h"
+#include "PngFile.h"
 #include "afxwin.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb_image_write.h>
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
 #define STBI_ONLY_PNG
@@ -240,14 +238,7 @@ void SaveShot(const char* step, const std::vector<HWND>& windows) {
   DeleteDC(mem);
   ReleaseDC(nullptr, screenDc);
   PastePreview(rgb, all);
-  std::vector<uint8_t> png;
-  stbi_write_png_to_func(
-      [](void* c, void* d, int n) {
-        auto* out = static_cast<std::vector<uint8_t>*>(c);
-        out->insert(out->end(), static_cast<uint8_t*>(d), static_cast<uint8_t*>(d) + n);
-      },
-      &png, w, h, 3, rgb.data(), w * 3);
-  Check(WriteFileBytes(g_pictures + name, png), name);
+  Check(WritePngFile(g_pictures + name, w, h, rgb), name);
 }
 
 void ShotAll(const char* step) { SaveShot(step, TopWindows()); }
@@ -474,7 +465,12 @@ int Walk(const CString& program, const CString& work) {
       light = w;
   Check(light != nullptr, "light-control dialog shown");
   ShotAll("preview");
-  if (light) SaveShot("light-control", {light});
+  if (light) {
+    // The light intensity row shows its slider.
+    ClickRow(ListWindow(light, 1010), 1);
+    Settle(dialog, 300);
+    SaveShot("light-control", {light});
+  }
 
   std::printf("drag: the left button held, 15 moves to the right\n");
   HWND frame = g_previewFrame;

@@ -34,6 +34,14 @@ void ManagerTest::TearDown() {
   folder_.reset();
 }
 
+void ManagerTest::AddAircraftType(const std::string& name, const std::string& cfg) {
+  TextureRegionStruct slot = MakeRegion("body.bmp", 0, 0, 0, 63, 31, 0);
+  ASSERT_TRUE(WriteTypeFile(ConfigDir() + name.c_str() + ".ini", name.c_str(), name.c_str(), &slot,
+                            1, nullptr));
+  ASSERT_TRUE(MakeFolders(AircraftDir(name.c_str())));
+  ASSERT_TRUE(WriteTextFile(AircraftDir(name.c_str()) + "\\aircraft.cfg", cfg.c_str()));
+}
+
 std::string ManagerTest::ReadText(const CString& path) const {
   std::vector<uint8_t> bytes = ReadFileBytes(path);
   return std::string(bytes.begin(), bytes.end());

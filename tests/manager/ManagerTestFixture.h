@@ -24,6 +24,9 @@ class ManagerTest : public ::testing::Test {
 
   CString AircraftDir(const char* folder) const { return app.aircraftFolder + "\\" + folder; }
   CString ConfigDir() const { return app.programFolder + "\\config\\"; }
+  // An aircraft type named like its folder, with one texture cut from the paint template
+  // (body.bmp, 64 x 32), and its aircraft.cfg.
+  void AddAircraftType(const std::string& name, const std::string& cfg);
   std::string ReadText(const CString& path) const;
   // Names of the files and folders directly in a folder, sorted.
   std::vector<std::string> List(const CString& folder) const;

@@ -71,13 +71,9 @@ class MainDialogTest : public ManagerTest {
     ManagerTest::TearDown();
   }
   void AddAircraft(const std::string& name, int variations) {
-    TextureRegionStruct slot = MakeRegion("body.bmp", 0, 0, 0, 63, 31, 0);
-    ASSERT_TRUE(WriteTypeFile(ConfigDir() + name.c_str() + ".ini", name.c_str(), name.c_str(),
-                              &slot, 1, nullptr));
-    ASSERT_TRUE(MakeFolders(AircraftDir(name.c_str())));
-    ASSERT_TRUE(
-        WriteTextFile(AircraftDir(name.c_str()) + "\\aircraft.cfg", Cfg(variations).c_str()));
+    AddAircraftType(name, Cfg(variations));
   }
+
   // The dialog as the program makes it (template 102), modeless so the test can drive it.
   void Open() {
     dialog = new ManagerDialog;

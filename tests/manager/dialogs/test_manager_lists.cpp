@@ -62,13 +62,9 @@ class ListsTest : public ManagerTest {
     ManagerTest::TearDown();
   }
   void AddAircraft(const std::string& name, int variations) {
-    TextureRegionStruct slot = MakeRegion("body.bmp", 0, 0, 0, 63, 31, 0);
-    ASSERT_TRUE(WriteTypeFile(ConfigDir() + name.c_str() + ".ini", name.c_str(), name.c_str(),
-                              &slot, 1, nullptr));
-    ASSERT_TRUE(MakeFolders(AircraftDir(name.c_str())));
-    ASSERT_TRUE(WriteTextFile(AircraftDir(name.c_str()) + "\\aircraft.cfg",
-                              Cfg(variations, name.c_str()).c_str()));
+    AddAircraftType(name, Cfg(variations, name.c_str()));
   }
+
   int IndexOf(const char* name) const {
     for (int i = 0; i < app.recordCount; ++i)
       if (app.records[i].templateStrings[0] == name) return i;
