@@ -1970,11 +1970,9 @@ struct AircraftToken {
     AUTO_GPS_SWITCH_VALUE = 0x103E8,
     // The ELT switches itself on when the host's engine 1 damage reads 100 (a crash).
     RECIP_ENGINE1_DAMAGE_PERCENT_AS_ELT_TRIGGER = Token::RECIP_ENGINE1_DAMAGE_PERCENT,
-    // The course deviation indicator (VOR2) swings its course needle on the host's second glide
-    // slope, its glide-slope needle on the second VOR needle, and hides its NAV flag on the
-    // second glide-slope flag.
-    VOR2_GS_NEEDLE_AS_COURSE_DEVIATION = Token::VOR2_GS_NEEDLE,
-    VOR2_NEEDLE_AS_GLIDE_SLOPE = Token::VOR2_NEEDLE,
+    // The course deviation indicator (VOR2) hides its NAV flag on the second glide-slope flag.
+    // Its needles take the host's own meanings (course on VOR2_NEEDLE, glide slope on
+    // VOR2_GS_NEEDLE), as the navigation library's second NAV group reads them too.
     VOR2_GS_FLAG_AS_NAV_SIGNAL = Token::VOR2_GS_FLAG,
   };
 };

@@ -281,8 +281,8 @@ constexpr int kDotSpan = 50;    // pixels from the centre to the fifth course do
 constexpr int kSlopeSpan = 44;  // pixels from the centre to the fourth glide-slope dot
 
 TokenVar g_course = TOKEN_VAR(Token::VOR2_OBI);
-TokenVar g_deviation = TOKEN_VAR(AircraftToken::VOR2_GS_NEEDLE_AS_COURSE_DEVIATION);
-TokenVar g_glideSlope = TOKEN_VAR(AircraftToken::VOR2_NEEDLE_AS_GLIDE_SLOPE);
+TokenVar g_deviation = TOKEN_VAR(Token::VOR2_NEEDLE);
+TokenVar g_glideSlope = TOKEN_VAR(Token::VOR2_GS_NEEDLE);
 TokenVar g_toFrom = TOKEN_VAR(Token::VOR2_TF_FLAG);
 TokenVar g_navSignal = TOKEN_VAR(AircraftToken::VOR2_GS_FLAG_AS_NAV_SIGNAL);
 

@@ -215,8 +215,8 @@ TEST_F(CockpitInHost, NeedlesAndFlagsFollowTheHostAndRestWithTheReceiversOff) {
   host.SetToken(740, 1.0);
   host.SetToken(769, 1.0);
   host.SetToken(39, 135.0);
-  host.SetToken(882, 40.0);
-  host.SetToken(50, -300.0);
+  host.SetToken(50, 40.0);     // course deviation (VOR2_NEEDLE)
+  host.SetToken(882, -300.0);  // glide slope (VOR2_GS_NEEDLE), held at the scale's end
   host.SetToken(52, 2.0);
   host.SetToken(53, 1.0);
   host.Frame();
