@@ -12,20 +12,26 @@
 // Real input, as the system's devices give it: hooks and key states see it, unlike posted
 // messages.
 
-// A click of the real mouse at a screen point.
-inline void RealClick(POINT screen) {
+// The real mouse moved to a screen point, then its buttons changed in the order given
+// (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, ...).
+inline void RealMouse(POINT screen, std::initializer_list<DWORD> buttons) {
   const int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
-  INPUT in[3] = {};
+  std::vector<INPUT> in(1 + buttons.size());
   for (INPUT& i : in) {
     i.type = INPUT_MOUSE;
     i.mi.dx = screen.x * 65535 / (w - 1);
     i.mi.dy = screen.y * 65535 / (h - 1);
   }
   in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-  in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-  ::SendInput(3, in, sizeof(INPUT));
+  size_t n = 1;
+  for (DWORD b : buttons) in[n++].mi.dwFlags = b | MOUSEEVENTF_ABSOLUTE;
+  ::SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
   for (int i = 0; i < 5; ++i) PumpMessages();
+}
+
+// A click of the real mouse at a screen point.
+inline void RealClick(POINT screen) {
+  RealMouse(screen, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
 }
 
 inline bool KeyIsDown(int vk) { return (::GetAsyncKeyState(vk) & 0x8000) != 0; }

@@ -25,20 +25,6 @@ int CountIn(const simhost::Raster& shot, const RECT& r, uint32_t colour) {
   return n;
 }
 
-void RealButton(POINT screen, DWORD flag) {
-  const int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
-  INPUT in[2] = {};
-  for (INPUT& i : in) {
-    i.type = INPUT_MOUSE;
-    i.mi.dx = screen.x * 65535 / (w - 1);
-    i.mi.dy = screen.y * 65535 / (h - 1);
-  }
-  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  in[1].mi.dwFlags = flag | MOUSEEVENTF_ABSOLUTE;
-  ::SendInput(2, in, sizeof(INPUT));
-  for (int i = 0; i < 5; ++i) PumpMessages();
-}
-
 // kPressArea: held down on the button; kToggle: a click on the last glyph drawn.
 enum Press { kPressArea, kToggle };
 
@@ -157,7 +143,7 @@ TEST_F(StyledEditorTest, EachEditorDrawsItsPartsThroughTheStyleAndClassicWithout
                                      (first.rect.top + first.rect.bottom) / 2);
     if (k.press == kPressArea) {
       from = ux->draws;
-      RealButton(inside, MOUSEEVENTF_LEFTDOWN);
+      RealMouse(inside, {MOUSEEVENTF_LEFTDOWN});
       Paint(editor);
       draws = DrawsOf(from, k.themeClass);
       ASSERT_FALSE(draws.empty());
@@ -165,7 +151,7 @@ TEST_F(StyledEditorTest, EachEditorDrawsItsPartsThroughTheStyleAndClassicWithout
       if (std::string(k.kind) == "button")
         SaveScreenshot(Capture(ctrl), "editor_styled_button_pressed.png");
       // Let go away from the button: no click, and the face comes back up.
-      RealButton(ScreenPoint(editor, 1, client.Height() / 2), MOUSEEVENTF_LEFTUP);
+      RealMouse(ScreenPoint(editor, 1, client.Height() / 2), {MOUSEEVENTF_LEFTUP});
       EXPECT_FALSE(KeyIsDown(VK_LBUTTON));
       draws = DrawsOf(Paint(editor), k.themeClass);
       ASSERT_FALSE(draws.empty());
