@@ -392,6 +392,7 @@ bool CreateThroughWizard(HWND dialog, HWND list, const CString& paintScheme) {
     Check(false, "file dialog for the paint scheme");
     return false;
   }
+  Settle(open, 800);  // the system's file dialog fills its controls after it shows
   ShotAll("wizard-paint-scheme-file");
   HWND name = GetDlgItem(open, 0x47C);  // the file-name box of the system's file dialog
   if (name && !IsWindowVisible(name)) name = nullptr;
@@ -487,9 +488,7 @@ int Walk(const CString& program, const CString& work) {
     Check(Shown(dialog, 1009), "the created picture shown");
     Check(FolderExists(work + "\\FS9\\Aircraft\\cvt64\\texture.N77WK"),
           "texture folder texture.N77WK made");
-    DoubleClickRow(list, 1);
     ShotAll("created");
-    DoubleClickRow(list, 1);  // closed again, as the list was after the refill
   } else {
     std::printf("cancel\n");
     Press(dialog, 1008);
