@@ -114,6 +114,11 @@ TEST_F(MainDialogTest, OpensWithTheListButtonsSystemMenuPreviewAndHiddenLightCon
       {IDC_PREVIEW, "Preview Aircraft"},      {IDC_CREATE, "Create Aircraft"},
       {IDC_CANCEL_WIZARD, "Cancel Aircraft"}, {IDC_MODIFY, "Modify Aircraft"}};
   for (const auto& c : captions) EXPECT_EQ(WindowText(Item(c.first)), c.second);
+  // The image buttons draw their own caption: a caption change reaches it too.
+  dialog->previewButton.SetCaption("Refresh Aircraft");
+  dialog->OnCancelAircraft();
+  EXPECT_EQ(std::string(dialog->previewButton.caption.GetString()), "Preview Aircraft");
+  EXPECT_EQ(WindowText(Item(IDC_PREVIEW)), "Preview Aircraft");
 
   HMENU menu = ::GetSystemMenu(dialog->m_hWnd, FALSE);
   EXPECT_EQ(::GetMenuState(menu, SC_MAXIMIZE, MF_BYCOMMAND), static_cast<UINT>(-1));
