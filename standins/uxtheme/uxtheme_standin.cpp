@@ -191,8 +191,10 @@ BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID) {
 __declspec(dllexport) BOOL WINAPI IsThemeActive() { return g_state.active; }
 __declspec(dllexport) BOOL WINAPI IsAppThemed() { return g_state.active; }
 
-__declspec(dllexport) HANDLE WINAPI OpenThemeData(HWND, LPCWSTR classList) {
+__declspec(dllexport) HANDLE WINAPI OpenThemeData(HWND window, LPCWSTR classList) {
   ++g_state.opens;
+  g_state.lastWindow = window;
+  lstrcpynW(g_state.lastClassList, classList ? classList : L"", 32);
   if (g_state.openFails || !g_state.active) return nullptr;
   return FindTheme(classList);
 }
@@ -209,16 +211,18 @@ __declspec(dllexport) HRESULT WINAPI CloseThemeData(HANDLE theme) {
 
 __declspec(dllexport) HANDLE WINAPI GetWindowTheme(HWND) { return nullptr; }
 
-__declspec(dllexport) HRESULT WINAPI
-    DrawThemeBackground(HANDLE theme, HDC dc, int part, int state, const RECT* rect, const RECT*) {
+__declspec(dllexport) HRESULT WINAPI DrawThemeBackground(HANDLE theme, HDC dc, int part, int state,
+                                                         const RECT* rect, const RECT* clip) {
   Theme* t = AsTheme(theme);
-  if (!t || !rect) return E_HANDLE;
+  if (!t) return E_HANDLE;
   UxDrawRecord& rec = g_state.lastDraws[g_state.draws % 64];
   lstrcpynW(rec.themeClass, t->name, 16);
   rec.part = part;
   rec.state = state;
-  rec.rect = *rect;
+  rec.rect = rect ? *rect : RECT{};
+  rec.clipped = clip != nullptr;
   ++g_state.draws;
+  if (!rect) return E_INVALIDARG;
   if (Is(t, L"WINDOW"))
     DrawWindowPart(dc, part, state, *rect);
   else
@@ -227,12 +231,14 @@ __declspec(dllexport) HRESULT WINAPI
 }
 
 __declspec(dllexport) HRESULT WINAPI DrawThemeParentBackground(HWND, HDC, const RECT*) {
+  ++g_state.parentDraws;
   return S_OK;
 }
 
 __declspec(dllexport) BOOL WINAPI
     IsThemeBackgroundPartiallyTransparent(HANDLE theme, int part, int) {
   Theme* t = AsTheme(theme);
+  if (t && g_state.allTransparent) return TRUE;
   // The caption buttons' images have transparent corners.
   return (Is(t, L"WINDOW") && part >= 15) || Is(t, L"SPIN") || Is(t, L"COMBOBOX");
 }
@@ -258,6 +264,7 @@ static bool HasImageFile(const Theme* t, int part) {
   return (Is(t, L"WINDOW") && part >= 16 && part <= 18) || Is(t, L"COMBOBOX") || Is(t, L"SPIN");
 }
 
+#ifndef UXSTANDIN_WITHOUT_THEME_INT
 __declspec(dllexport) HRESULT WINAPI
     GetThemeInt(HANDLE theme, int part, int, int property, int* out) {
   Theme* t = AsTheme(theme);
@@ -268,6 +275,8 @@ __declspec(dllexport) HRESULT WINAPI
   }
   return E_FAIL;
 }
+
+#endif
 
 __declspec(dllexport) HRESULT WINAPI
     GetThemeEnumValue(HANDLE theme, int part, int, int property, int* out) {

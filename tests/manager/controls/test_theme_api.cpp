@@ -3,10 +3,13 @@
 
 #include <string>
 
-#include "FakeUxTheme.h"
+#include "uxtheme_standin.h"
 #include "ThemeApi.h"
 
 namespace {
+
+// Our recording visual-style library, loaded by name beside the system's.
+const char kLibrary[] = "recording_uxtheme.dll";
 
 bool Xp(DWORD* major, DWORD* minor) {
   *major = 5;
@@ -22,7 +25,7 @@ bool Win2000(DWORD* major, DWORD* minor) {
 ThemeEnvironment Env(bool (*version)(DWORD*, DWORD*)) {
   ThemeEnvironment env;
   env.queryVersion = version;
-  env.libraryName = "fake_uxtheme.dll";
+  env.libraryName = kLibrary;
   return env;
 }
 
@@ -75,9 +78,9 @@ TEST(ThemeApi, BeforeXpOnlyTheImageLibraryIsBound) {
 TEST(ThemeApi, OpenNeedsAnActiveStyleAndItsFile) {
   ThemeApi api(Env(Xp));
   ASSERT_TRUE(api.HasThemeLibrary());
-  FakeThemeState* fake = FakeTheme();
+  UxStandInState* fake = UxStandIn(kLibrary);
   ASSERT_NE(fake, nullptr);
-  *fake = FakeThemeState();
+  *fake = UxStandInState();
 
   EXPECT_EQ(api.Open(kWindow, L"WINDOW"), 0);  // classic style: no theme active
   EXPECT_EQ(fake->opens, 0);
@@ -90,19 +93,19 @@ TEST(ThemeApi, OpenNeedsAnActiveStyleAndItsFile) {
   ExpectNothingCallable(api);
 
   // Any loadable module stands in for the style file.
-  GetModuleFileNameW(GetModuleHandleA("fake_uxtheme.dll"), fake->styleFile, 260);
+  GetModuleFileNameW(GetModuleHandleA(kLibrary), fake->styleFile, 260);
   EXPECT_EQ(api.Open(kWindow, L"WINDOW"), 1);
   EXPECT_TRUE(api.IsOpen());
   EXPECT_TRUE(api.IsNotLuna());
-  EXPECT_STREQ(fake->lastClass, L"WINDOW");
+  EXPECT_STREQ(fake->lastClassList, L"WINDOW");
   EXPECT_EQ(api.Open(kWindow, L"WINDOW"), 0);  // already open
   COLORREF color = 0;
-  EXPECT_EQ(api.GetColor(7, 1, 3803, &color), 1);
-  EXPECT_EQ(color, 0x00102030u + 7);
+  EXPECT_EQ(api.GetColor(1, 1, 3809, &color), 1);  // the style's transparent colour
+  EXPECT_EQ(color, RGB(255, 0, 255));
   EXPECT_EQ(api.IsPartiallyTransparent(1, 1), 0);
   EXPECT_EQ(api.DrawBackground(nullptr, 2, 3, nullptr), 1);
-  EXPECT_EQ(fake->lastPart, 2);
-  EXPECT_EQ(api.GetInt(1, 1, 1, nullptr), 0);          // the fake has no GetThemeInt
+  EXPECT_EQ(UxLastDraw(fake).part, 2);
+  EXPECT_EQ(api.GetInt(1, 1, 1, nullptr), 0);  // this build of the library has no GetThemeInt
   EXPECT_EQ(api.LoadStyleBitmap(L"no.bmp"), nullptr);  // no such resource, and no crash
   EXPECT_EQ(api.Close(), 1);
   EXPECT_EQ(fake->closes, 2);

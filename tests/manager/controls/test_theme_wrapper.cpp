@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <string>
 
-#include "FakeUxTheme.h"
+#include "uxtheme_standin.h"
 #include "ThemeWrapper.h"
 
 namespace {
+
+// Our recording visual-style library, loaded by name beside the system's.
+const char kLibrary[] = "recording_uxtheme.dll";
 
 bool Xp(DWORD* major, DWORD* minor) {
   *major = 5;
@@ -45,11 +48,11 @@ class ThemeWrapperTest : public ::testing::Test {
     env.programPath = program_.c_str();
     return env;
   }
-  static FakeThemeState* Fake() { return FakeTheme(); }
 
   std::string program_, manifest_;
   RECT box_ = {2, 3, 11, 12};
-  CDC dc_{reinterpret_cast<HDC>(1)};  // never drawn on: the fake library only records
+  CDC dc_{
+      reinterpret_cast<HDC>(1)};  // never drawn on: the library draws nothing on it, and records
 };
 
 }  // namespace
@@ -60,7 +63,7 @@ TEST_F(ThemeWrapperTest, TheLibraryIsLoadedOnlyFromWindowsXpOn) {
     bool loaded;
   };
   for (const Case& k : {Case{Xp, true}, Case{Win2000, false}, Case{NoVersion, false}}) {
-    ThemeWrapper w(Env(k.version, "fake_uxtheme.dll"));
+    ThemeWrapper w(Env(k.version, kLibrary));
     EXPECT_EQ(w.HasLibrary(), k.loaded);
     EXPECT_EQ(w.IsModernSystem(), k.loaded);
   }
@@ -74,16 +77,16 @@ TEST_F(ThemeWrapperTest, ManifestFileBesideTheProgramCounts) {
   EXPECT_FALSE(ProgramHasManifest(nullptr, program_.c_str()));
   WriteManifest();
   EXPECT_TRUE(ProgramHasManifest(nullptr, program_.c_str()));
-  EXPECT_TRUE(ThemeWrapper(Env(Xp, "fake_uxtheme.dll")).HasManifest());
+  EXPECT_TRUE(ThemeWrapper(Env(Xp, kLibrary)).HasManifest());
 }
 
 TEST_F(ThemeWrapperTest, DrawsEachGlyphWithItsThemeClassPartAndState) {
   WriteManifest();
-  ThemeWrapper w(Env(Xp, "fake_uxtheme.dll"));
-  FakeThemeState* fake = Fake();
+  ThemeWrapper w(Env(Xp, kLibrary));
+  UxStandInState* fake = UxStandIn(kLibrary);
   ASSERT_NE(fake, nullptr);
-  *fake = FakeThemeState();
-  fake->themed = TRUE;
+  *fake = UxStandInState();
+  fake->active = TRUE;
   HWND window = reinterpret_cast<HWND>(0x1234);
   w.SetWindow(window);
 
@@ -114,32 +117,34 @@ TEST_F(ThemeWrapperTest, DrawsEachGlyphWithItsThemeClassPartAndState) {
   for (const Step& s : steps) {
     ++n;
     EXPECT_TRUE(s.draw(w, &dc_, &box_)) << n;
-    EXPECT_STREQ(fake->lastClass, s.cls) << n;
-    EXPECT_EQ(fake->lastPart, s.part) << n;
-    EXPECT_EQ(fake->lastState, s.state) << n;
-    EXPECT_TRUE(fake->lastClipNull) << n;
+    EXPECT_STREQ(fake->lastClassList, s.cls) << n;
+    EXPECT_EQ(UxLastDraw(fake).part, s.part) << n;
+    EXPECT_EQ(UxLastDraw(fake).state, s.state) << n;
+    EXPECT_FALSE(UxLastDraw(fake).clipped) << n;
     EXPECT_EQ(fake->lastWindow, window) << n;
   }
   EXPECT_EQ(fake->opens, n);
   EXPECT_EQ(fake->closes, n);  // never kept open between drawings
   EXPECT_EQ(fake->draws, n);
-  EXPECT_EQ(fake->parentDraws, 0);
-
-  fake->transparent = TRUE;  // a partly transparent part gets its parent's background first
-  EXPECT_TRUE(w.DrawPushButton(&dc_, &box_, false));
+  // A partly transparent part gets its parent's background first: of these, only the style's
+  // drop-down button.
   EXPECT_EQ(fake->parentDraws, 1);
+
+  fake->allTransparent = TRUE;
+  EXPECT_TRUE(w.DrawPushButton(&dc_, &box_, false));
+  EXPECT_EQ(fake->parentDraws, 2);
 }
 
 TEST_F(ThemeWrapperTest, AnythingMissingMeansClassicDrawing) {
   WriteManifest();
   {
-    ThemeWrapper w(Env(Xp, "fake_uxtheme.dll"));
-    FakeThemeState* fake = Fake();
+    ThemeWrapper w(Env(Xp, kLibrary));
+    UxStandInState* fake = UxStandIn(kLibrary);
     ASSERT_NE(fake, nullptr);
-    *fake = FakeThemeState();
+    *fake = UxStandInState();
     EXPECT_FALSE(w.DrawCheckBox(&dc_, &box_, true, true));  // themes switched off
     EXPECT_EQ(fake->opens, 0);
-    fake->themed = TRUE;
+    fake->active = TRUE;
     fake->openFails = TRUE;
     EXPECT_FALSE(w.DrawPushButton(&dc_, &box_, false));  // no theme data for the class
     EXPECT_EQ(fake->draws, 0);
@@ -158,11 +163,11 @@ TEST_F(ThemeWrapperTest, AnythingMissingMeansClassicDrawing) {
 }
 
 TEST_F(ThemeWrapperTest, WithoutAManifestEverythingDrawsClassically) {
-  ThemeWrapper w(Env(Xp, "fake_uxtheme.dll"));
-  FakeThemeState* fake = Fake();
+  ThemeWrapper w(Env(Xp, kLibrary));
+  UxStandInState* fake = UxStandIn(kLibrary);
   ASSERT_NE(fake, nullptr);
-  *fake = FakeThemeState();
-  fake->themed = TRUE;
+  *fake = UxStandInState();
+  fake->active = TRUE;
   EXPECT_FALSE(w.HasManifest());
   EXPECT_FALSE(w.DrawExpandGlyph(&dc_, &box_, false));
   EXPECT_FALSE(w.DrawPushButton(&dc_, &box_, true));
