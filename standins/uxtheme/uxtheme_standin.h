@@ -1,7 +1,8 @@
 // The stand-in visual-style library (uxtheme.dll, loaded in place of the system's by a Wine
 // DLL override): a small blue style that draws every part it is asked for with plain fills and
 // strokes, answers the style properties the caption skin reads, and records what it was asked.
-// Tests steer and read it through the record below.
+// A copy named recording_uxtheme.dll is loaded by name beside the system's library by the
+// theme wrapper's and loader's tests. Tests steer and read it through the record below.
 #pragma once
 
 #include <windows.h>
