@@ -5,10 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "det_math.h"
 
 namespace {
@@ -67,24 +63,6 @@ RasterState g_gfxState;
 uint16_t GfxRgb555(uint32_t rgb24) {
   const uint32_t r = (rgb24 >> 19) & 0x1F, g = (rgb24 >> 11) & 0x1F, b = (rgb24 >> 3) & 0x1F;
   return static_cast<uint16_t>(r << 10 | g << 5 | b);
-}
-
-void GfxFillPixels(uint16_t* p, uint32_t count, uint16_t colour) {
-#ifdef __SSE2__
-  if (count >= 16) {
-    const __m128i v = _mm_set1_epi16(static_cast<short>(colour));
-    // One unaligned store for the head, then aligned ones (a pixel is 2-byte aligned, so the
-    // head is a whole number of pixels).
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-    const uint32_t head = ((16 - (reinterpret_cast<uintptr_t>(p) & 15)) & 15) / 2;
-    uint16_t* q = p + head;
-    uint16_t* const end = p + count;
-    for (; q + 8 <= end; q += 8) _mm_store_si128(reinterpret_cast<__m128i*>(q), v);
-    if (q < end) _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 8), v);
-    return;
-  }
-#endif
-  for (uint32_t i = 0; i < count; ++i) p[i] = colour;
 }
 
 float GfxFastSqrt(float f) {
@@ -241,10 +219,9 @@ void GfxCopyToSurface(uint16_t* bits, int pitch) {
   uint32_t width = s.widthPx & ~1u;
   const uint32_t cap = (static_cast<uint32_t>(pitch) / 2) & ~1u;
   if (width > cap) width = cap;
-  for (uint32_t r = 0; r < s.heightPx; ++r)
-    std::memmove(reinterpret_cast<uint8_t*>(bits) + static_cast<size_t>(r) * pitch,
-                 reinterpret_cast<const uint8_t*>(s.target) + static_cast<size_t>(r) * s.pitch,
-                 width * 2);
+  GfxCopyRows(reinterpret_cast<uint8_t*>(bits), static_cast<size_t>(pitch),
+              reinterpret_cast<const uint8_t*>(s.target), static_cast<size_t>(s.pitch), width * 2,
+              s.heightPx);
 }
 
 void GfxEndFrame() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "pixel_stores.h"
 #include "vector_font.h"
 
 struct GfxPoint {
@@ -117,8 +118,6 @@ inline uint16_t GfxBlend(uint16_t pixel, uint32_t lineSpread, uint32_t a) {  // 
   const uint32_t v = (d + (((lineSpread - d) * a) >> 5)) & kSpreadMask;
   return static_cast<uint16_t>(v | v >> 16);
 }
-// `count` pixels of one colour from p on (16-byte stores where the run is long enough).
-void GfxFillPixels(uint16_t* p, uint32_t count, uint16_t colour);
 // round(v) as the renderer rounds: the 1.5 x 2^52 addition, low 32 bits kept.
 inline int32_t GfxRoundFixed(double v) {
   const double shifted = v + 6755399441055744.0;  // 1.5 x 2^52: the integer lands in the low bits

@@ -48,7 +48,11 @@ BENCHMARK(BM_CairoFullAaFrame)->Unit(benchmark::kMicrosecond);
 void* AllocBlock(uint32_t size, uint32_t alignment) { return std::aligned_alloc(alignment, size); }
 void FreeBlock(void* p) { std::free(p); }
 
-void BM_ClearAndCopy(benchmark::State& state) {
+// Clear and copy with the stores the processor is given at start-up (32 bytes where it has AVX),
+// and, as BM_ClearAndCopySse2, with the SSE2 baseline every build has.
+void ClearAndCopy(benchmark::State& state, bool wide) {
+  const bool wasWide = GfxUseWideStores(true);
+  GfxUseWideStores(wide);
   Gfx() = RasterState{};
   GfxInitTables();
   const FrameBufferSource src{&AllocBlock, &FreeBlock};
@@ -66,8 +70,12 @@ void BM_ClearAndCopy(benchmark::State& state) {
   }
   GfxReleaseFrameBuffer();
   GfxSetFrameBufferSource(nullptr);
+  GfxUseWideStores(wasWide);
 }
+void BM_ClearAndCopy(benchmark::State& state) { ClearAndCopy(state, true); }
+void BM_ClearAndCopySse2(benchmark::State& state) { ClearAndCopy(state, false); }
 BENCHMARK(BM_ClearAndCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClearAndCopySse2)->Unit(benchmark::kMicrosecond);
 
 void BM_MemsetAndMemcpy(benchmark::State& state) {
   std::vector<uint16_t> frame(kPeerSide * kPeerSide), element(kPeerSide * kPeerSide);
@@ -108,12 +116,14 @@ void PrintRatios(const char* what, std::map<std::string, double>& t) {
         what, ours * 1e6, t["BM_CairoMatchedFrame"] / ours, t["BM_AggMatchedFrame"] / ours,
         t["BM_CairoFullAaFrame"] / ours);
   const double clear = t["BM_ClearAndCopy"], mem = t["BM_MemsetAndMemcpy"];
-  const double rows = t["BM_RowMemsetAndMemcpy"];
+  const double rows = t["BM_RowMemsetAndMemcpy"], sse2 = t["BM_ClearAndCopySse2"];
   if (clear > 0 && mem > 0)
     std::printf(
-        "%s: clear+copy 430x430 %.2f us, memset+memcpy %.2f us, ratio %.2fx; memset+memcpy row "
-        "by row at the frame buffer's pitch %.2f us, ratio %.2fx\n",
-        what, clear * 1e6, mem * 1e6, clear / mem, rows * 1e6, rows > 0 ? clear / rows : 0.0);
+        "%s: clear+copy 430x430 %.2f us (%s stores; SSE2 stores %.2f us), memset+memcpy %.2f us, "
+        "ratio %.2fx (SSE2 %.2fx); memset+memcpy row by row at the frame buffer's pitch %.2f us, "
+        "ratio %.2fx (SSE2 %.2fx)\n",
+        what, clear * 1e6, GfxCpuHasAvx() ? "AVX" : "SSE2", sse2 * 1e6, mem * 1e6, clear / mem,
+        sse2 / mem, rows * 1e6, rows > 0 ? clear / rows : 0.0, rows > 0 ? sse2 / rows : 0.0);
 }
 
 double ThreadSeconds() {
