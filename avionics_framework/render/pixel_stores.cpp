@@ -112,6 +112,7 @@ void GfxCopyRows(uint8_t* dst, size_t dstPitch, const uint8_t* src, size_t srcPi
 bool GfxCpuHasAvx() { return kCpuHasAvx; }
 
 bool GfxUseWideStores(bool wide) {
+  const bool was = g_wideStores;
   g_wideStores = wide && kCpuHasAvx;
-  return g_wideStores;
+  return was;
 }

@@ -15,6 +15,6 @@ void GfxCopyRows(uint8_t* dst, size_t dstPitch, const uint8_t* src, size_t srcPi
 
 // The two store widths, for the tests and the benchmarks that compare them.
 bool GfxCpuHasAvx();
-// Chooses the 32-byte stores (when the processor has them) or the SSE2 baseline; returns whether
-// the 32-byte stores are now in use.
+// Chooses the 32-byte stores (where the processor has them) or the SSE2 baseline; returns whether
+// the 32-byte stores were in use before.
 bool GfxUseWideStores(bool wide);

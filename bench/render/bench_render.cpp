@@ -51,8 +51,7 @@ void FreeBlock(void* p) { std::free(p); }
 // Clear and copy with the stores the processor is given at start-up (32 bytes where it has AVX),
 // and, as BM_ClearAndCopySse2, with the SSE2 baseline every build has.
 void ClearAndCopy(benchmark::State& state, bool wide) {
-  const bool wasWide = GfxUseWideStores(true);
-  GfxUseWideStores(wide);
+  const bool wasWide = GfxUseWideStores(wide);
   Gfx() = RasterState{};
   GfxInitTables();
   const FrameBufferSource src{&AllocBlock, &FreeBlock};

@@ -67,6 +67,20 @@ class Canvas {
   std::vector<uint16_t> mem_;
 };
 
+// The store widths the processor offers: the SSE2 baseline always, AVX where it runs.
+inline std::vector<bool> StoreWidths() {
+  std::vector<bool> wide{false};
+  if (GfxCpuHasAvx()) wide.push_back(true);
+  return wide;
+}
+
+// Chooses a store width for one scope and restores the start-up choice after it.
+struct StoreWidthScope {
+  explicit StoreWidthScope(bool wide) : was(GfxUseWideStores(wide)) {}
+  ~StoreWidthScope() { GfxUseWideStores(was); }
+  bool was;
+};
+
 uint32_t Fnv1a(const std::vector<uint16_t>& pixels);
 // Writes the pixels as a PNG into $QVX_RENDER_PNG_DIR when that is set (for a person to look at).
 void MaybeWritePng(const char* name, const std::vector<uint16_t>& pixels, uint32_t w, uint32_t h);

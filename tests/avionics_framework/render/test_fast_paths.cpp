@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "render_fixture.h"
 
@@ -198,20 +200,66 @@ TEST(RenderFastPaths, FillsMatchFillsFromEmptiedSpanRows) {
   }
 }
 
-// Clearing and copying use wide stores: every width from 0 to 40 pixels and every start
-// alignment leave the pixels round the run alone.
+// Clearing uses wide stores: every width from 0 to 100 pixels and every start alignment, with
+// each store width, fill exactly the run and leave the pixels round it alone.
 TEST(RenderFastPaths, PixelRunsOfEveryLengthAndAlignment) {
-  for (uint32_t start = 0; start < 8; ++start)
-    for (uint32_t count = 0; count <= 40; ++count) {
-      alignas(16) uint16_t row[64];
-      for (uint16_t& p : row) p = 0x5A5A;
-      GfxFillPixels(row + start + 4, count, 0x1234);
-      for (uint32_t i = 0; i < 64; ++i) {
-        const bool inside = i >= start + 4 && i < start + 4 + count;
-        ASSERT_EQ(row[i], inside ? 0x1234 : 0x5A5A)
-            << "start " << start << " count " << count << " pixel " << i;
+  for (const bool wide : StoreWidths()) {
+    const StoreWidthScope scope(wide);
+    for (uint32_t start = 0; start < 16; ++start)
+      for (uint32_t count = 0; count <= 100; ++count) {
+        alignas(32) uint16_t row[128];
+        for (uint16_t& p : row) p = 0x5A5A;
+        GfxFillPixels(row + start + 4, count, 0x1234);
+        for (uint32_t i = 0; i < 128; ++i) {
+          const bool inside = i >= start + 4 && i < start + 4 + count;
+          ASSERT_EQ(row[i], inside ? 0x1234 : 0x5A5A)
+              << (wide ? "AVX" : "SSE2") << " start " << start << " count " << count << " pixel "
+              << i;
+        }
       }
+  }
+}
+
+// Copying rows out: every length from 0 to 150 bytes, source and destination at every offset in
+// a 32-byte line and odd pitches give memmove's bytes with each store width, and nothing is
+// written round the rows.
+TEST(RenderFastPaths, RowCopiesOfEveryLengthAndOffset) {
+  constexpr size_t kSrcPitch = 211, kDstPitch = 197, kRows = 3;
+  alignas(32) uint8_t src[kSrcPitch * kRows + 64];
+  for (size_t i = 0; i < sizeof src; ++i) src[i] = static_cast<uint8_t>(i * 37 + 11);
+  for (const bool wide : StoreWidths()) {
+    const StoreWidthScope scope(wide);
+    for (uint32_t srcOff = 0; srcOff < 32; srcOff += 3)
+      for (uint32_t dstOff = 0; dstOff < 32; ++dstOff)
+        for (uint32_t bytes = 0; bytes <= 150; ++bytes) {
+          alignas(32) uint8_t dst[kDstPitch * kRows + 64], want[sizeof dst];
+          std::memset(dst, 0xA5, sizeof dst);
+          std::memset(want, 0xA5, sizeof want);
+          for (size_t r = 0; r < kRows; ++r)
+            std::memmove(want + dstOff + r * kDstPitch, src + srcOff + r * kSrcPitch, bytes);
+          GfxCopyRows(dst + dstOff, kDstPitch, src + srcOff, kSrcPitch, bytes, kRows);
+          ASSERT_EQ(0, std::memcmp(dst, want, sizeof dst))
+              << (wide ? "AVX" : "SSE2") << " source offset " << srcOff << " destination offset "
+              << dstOff << " bytes " << bytes;
+        }
+  }
+}
+
+// Rows that overlap their source (a copy within one image) come out as row-by-row memmove.
+TEST(RenderFastPaths, OverlappingRowCopiesActAsMemmove) {
+  for (const bool wide : StoreWidths()) {
+    const StoreWidthScope scope(wide);
+    for (const int shift : {-70, -33, -1, 1, 5, 64, 100}) {
+      uint8_t block[1024], want[1024];
+      for (size_t i = 0; i < sizeof block; ++i) block[i] = want[i] = static_cast<uint8_t>(i * 13);
+      uint8_t* const src = block + 300;
+      for (size_t r = 0; r < 4; ++r)
+        std::memmove(want + 300 + shift + r * 120, want + 300 + r * 110, 96);
+      GfxCopyRows(src + shift, 120, src, 110, 96, 4);
+      ASSERT_EQ(0, std::memcmp(block, want, sizeof block))
+          << (wide ? "AVX" : "SSE2") << " shift " << shift;
     }
+  }
 }
 
 }  // namespace

@@ -162,6 +162,39 @@ TEST(RenderFrame, NarrowTargetLimitsDrawingButNotTheNextFrame) {
   EXPECT_EQ(Gfx().widthPx, 40u);
 }
 
+// A frame cleared in the shared buffer, drawn and copied out to an odd place in a wider image
+// comes out the same with each store width, and nothing round it is written.
+TEST(RenderFrame, ClearAndCopyAgreeAcrossStoreWidths) {
+  std::vector<std::vector<uint16_t>> images;
+  for (const bool wide : StoreWidths()) {
+    const StoreWidthScope scope(wide);
+    Canvas::ResetRenderer();
+    FakeModule::Install();
+    GfxAcquireFrameBuffer();
+    std::vector<uint16_t> image(433 * 219, 0x7777);
+    uint16_t* const bits = image.data() + 433 + 1;
+    GfxSetClearColor(0x3060C0, 0);
+    GfxSetDesignSizeClip(431, 217);
+    GfxBeginFrame(431, 217);
+    GfxSetTarget(bits, 433 * 2, 0);
+    Gfx().lineColour = GfxSpread(0x7FFF);
+    GfxLine({10, 10}, {400, 200});
+    GfxCopyToSurface(bits, 433 * 2);
+    GfxEndFrame();
+    EXPECT_TRUE(FakeModule::TailIntact());
+    GfxReleaseFrameBuffer();
+    GfxSetFrameBufferSource(nullptr);
+    for (uint32_t y = 0; y < 219; ++y)
+      for (uint32_t x = 0; x < 433; ++x)
+        if (y == 0 || y == 218 || x == 0 || x >= 431) {  // 430 pixels: the width made even
+          ASSERT_EQ(image[y * 433 + x], 0x7777) << x << "," << y;
+        }
+    EXPECT_EQ(image[433 * 100 + 2], GfxRgb555(0x3060C0));
+    images.push_back(image);
+  }
+  for (size_t k = 1; k < images.size(); ++k) EXPECT_EQ(images[0], images[k]);
+}
+
 TEST(RenderFrame, BadDesignSizesAndPitchesDrawNothing) {
   Canvas cv(20, 20);
   GfxEndFrame();
