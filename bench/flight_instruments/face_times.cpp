@@ -15,22 +15,10 @@
 
 #include "ki256_draw.h"
 #include "ki525_draw.h"
+#include "aligned_block.h"
 #include "raster_state.h"
 
 namespace {
-
-void* AllocBlock(uint32_t size, uint32_t alignment) {
-  // Aligned by hand: the Windows runtime has no aligned_alloc.
-  void* raw = std::malloc(size + alignment + sizeof(void*));
-  if (!raw) return nullptr;
-  uintptr_t at = (reinterpret_cast<uintptr_t>(raw) + sizeof(void*) + alignment - 1) &
-                 ~static_cast<uintptr_t>(alignment - 1);
-  reinterpret_cast<void**>(at)[-1] = raw;
-  return reinterpret_cast<void*>(at);
-}
-void FreeBlock(void* p) {
-  if (p) std::free(static_cast<void**>(p)[-1]);
-}
 
 struct Face {
   const char* name;
@@ -75,7 +63,7 @@ int main(int argc, char** argv) {
   Gfx() = RasterState{};
   GfxInitTables();
   GfxSetClearColor(0, 0);
-  static const FrameBufferSource source{&AllocBlock, &FreeBlock};
+  static const FrameBufferSource source{&AllocAlignedBlock, &FreeAlignedBlock};
   GfxSetFrameBufferSource(&source);
   GfxAcquireFrameBuffer();
   Ki525BuildImages();
@@ -93,8 +81,8 @@ int main(int argc, char** argv) {
          Ki525DrawCard(a, nullptr, nullptr, nullptr);
        }},
   };
-  std::printf("%-12s %10s %10s   (us per instance, %d draws, goal <= 150)\n", "", "best",
-              "median", draws);
+  std::printf("%-12s %10s %10s   (us per instance, %d draws, goal <= 150)\n", "", "best", "median",
+              draws);
   for (const Face& f : faces) {
     const Timing t = TimeFace(f, draws);
     std::printf("%-12s %10.1f %10.1f   %s\n", f.name, t.best, t.median,

@@ -15,25 +15,13 @@
 #include <functional>
 #include <vector>
 
+#include "aligned_block.h"
 #include "raster_state.h"
 
 namespace {
 
 constexpr uint32_t kSide = 430;
 constexpr int kPerRound = 200;
-
-void* AllocBlock(uint32_t size, uint32_t alignment) {
-  // Aligned by hand: the Windows runtime has no aligned_alloc.
-  void* raw = std::malloc(size + alignment + sizeof(void*));
-  if (!raw) return nullptr;
-  uintptr_t at = (reinterpret_cast<uintptr_t>(raw) + sizeof(void*) + alignment - 1) &
-                 ~static_cast<uintptr_t>(alignment - 1);
-  reinterpret_cast<void**>(at)[-1] = raw;
-  return reinterpret_cast<void*>(at);
-}
-void FreeBlock(void* p) {
-  if (p) std::free(static_cast<void**>(p)[-1]);
-}
 
 // Keeps the compiler from dropping or merging the stores of one pass into the next.
 void Touch(void* p) { asm volatile("" : : "r"(p) : "memory"); }
@@ -44,7 +32,7 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
   Gfx() = RasterState{};
   GfxInitTables();
-  static const FrameBufferSource source{&AllocBlock, &FreeBlock};
+  static const FrameBufferSource source{&AllocAlignedBlock, &FreeAlignedBlock};
   GfxSetFrameBufferSource(&source);
   GfxAcquireFrameBuffer();
   GfxSetClearColor(0x102030, 0);
