@@ -121,6 +121,7 @@ struct Host::Impl {
   // The driven clock and the flight model (sim_flight.cpp).
   uint32_t clock_step_ms = 0;  // 0: the gauges read the system's clock
   bool flying = false;
+  bool draw_open_windows_only = false;
   size_t key_seen = 0;     // key events the flight model has looked at
   double heading_bug = 0;  // degrees, magnetic
   void DriveClockOf(void* module);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "host_impl.h"
 #include "sim_host.h"
@@ -55,11 +56,15 @@ const char kHelp[] =
     "  window open|close|toggle|show|hide <id>   (show/hide: silently, no gauge call)\n"
     "  window create <id> float|child <title>\n"
     "  window name <id> <name>             the name the gauges on it are told (reserved2)\n"
+    "  draw open-windows|all-windows       draw only the gauges of open windows, as the real host\n"
+    "                                      does (default: every gauge, for the tests)\n"
     "  calculator ok|fail [result]         units <name> <enum>   simvar <name> <enum> <value>\n"
     "  png <file> window <id> | png <file> gauge <GAUGE[#n]>\n"
     "  clear-keys                          forget the key events so far\n"
     "  expect named <name> <v> | expect token <id> <v> | expect key <event> [value]\n"
     "  expect no-key <event> | expect keys <n> | expect window <id> visible|hidden\n"
+    "  expect windows-furnished [except <id>...]   every window a gauge opened or toggled so\n"
+    "                                      far holds at least one gauge\n"
     "  expect tooltip <GAUGE[#n]> <x> <y> <text> | expect faults <n> | expect writes <name> <n>\n"
     "  expect registered <name> none | expect registered <name> word <i> <int32>\n"
     "  expect element <GAUGE[#n]> <i> value <v> | value-y <v> | text <text> | hidden | shown\n"
@@ -234,6 +239,11 @@ class Runner {
       if (Need(w, 2)) host_.Fly(w[1] == "on");
     } else if (c == "window") {
       Window(w);
+    } else if (c == "draw") {
+      if (!Need(w, 2)) return;
+      if (w[1] != "open-windows" && w[1] != "all-windows")
+        return Fail("draw open-windows|all-windows");
+      host_.DrawOpenWindowsOnly(w[1] == "open-windows");
     } else if (c == "calculator") {
       if (!Need(w, 2)) return;
       host_.SetCalculator(w[1] == "ok", w.size() > 2 ? w[2] : "");
@@ -458,6 +468,8 @@ class Runner {
       if (!Need(w, 4) || !Int(w, 2, &a)) return;
       const bool want = w[3] == "visible";
       if (host_.WindowVisible(uint32_t(a)) != want) Fail("window " + w[2] + " is not " + w[3]);
+    } else if (what == "windows-furnished") {
+      ExpectWindowsFurnished(w);
     } else if (what == "tooltip") {
       if (!Need(w, 6)) return;
       Instance* inst = Gauge(w[2]);
@@ -525,6 +537,25 @@ class Runner {
     } else {
       Fail("expect element <GAUGE> <i> value|value-y|text|hidden|shown");
     }
+  }
+
+  // expect windows-furnished [except <id>...]: a window a gauge opens must show something; the
+  // excepted idents are the host's own (its views).
+  void ExpectWindowsFurnished(const std::vector<std::string>& w) {
+    std::set<uint32_t> excepted, furnished, opened;
+    if (w.size() > 2 && w[2] != "except") return Fail("expect windows-furnished [except <id>...]");
+    for (size_t i = 3; i < w.size(); ++i) {
+      long long id = 0;
+      if (!Int(w, i, &id)) return;
+      excepted.insert(uint32_t(id));
+    }
+    for (Instance* inst : host_.Instances()) furnished.insert(inst->window);
+    for (const WindowChange& change : host_.WindowLog())
+      if (change.kind != WindowChange::kClose) opened.insert(change.ident);
+    std::string empty;
+    for (uint32_t id : opened)
+      if (!furnished.count(id) && !excepted.count(id)) empty += " " + std::to_string(id);
+    if (!empty.empty()) Fail("windows opened by gauges with nothing on them:" + empty);
   }
 
   // expect registered <name> none | expect registered <name> word <i> <v> (int32 words)

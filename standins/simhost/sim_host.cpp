@@ -426,7 +426,7 @@ void Host::Frame() {
   Impl& I = *impl_;
   I.StepClockAndFlight();
   // Every connected gauge is updated, then every one is drawn (whether or not its window is
-  // visible, so tests see each gauge's draw calls).
+  // visible, so tests see each gauge's draw calls, unless only open windows are drawn).
   std::vector<Instance*> live;
   for (auto& inst : I.instances)
     if (inst->connected && !inst->killed) live.push_back(inst.get());
@@ -436,12 +436,14 @@ void Host::Frame() {
       WithElements(I, inst, "update", [&](PELEMENT_HEADER root) { I.ElementsUpdate(root); });
       I.Callback(inst, PANEL_SERVICE_POST_UPDATE, 0);
     });
-  for (Instance* inst : live)
+  for (Instance* inst : live) {
+    if (I.draw_open_windows_only && !I.visible.count(inst->window)) continue;
     I.TimedAs(inst, kTimedDraw, false, [&] {
       I.Callback(inst, PANEL_SERVICE_PRE_DRAW, 0);
       WithElements(I, inst, "plot", [&](PELEMENT_HEADER root) { I.ElementsPlot(root); });
       I.Callback(inst, PANEL_SERVICE_POST_DRAW, 0);
     });
+  }
 }
 
 void Host::Frames(int n) {
@@ -561,6 +563,8 @@ void Host::SetWindowVisible(uint32_t ident, bool visible) {
   else
     impl_->visible.erase(ident);
 }
+
+void Host::DrawOpenWindowsOnly(bool only_open) { impl_->draw_open_windows_only = only_open; }
 
 bool Host::WindowVisible(uint32_t ident) const { return impl_->visible.count(ident) != 0; }
 const std::vector<WindowChange>& Host::WindowLog() const { return impl_->window_log; }

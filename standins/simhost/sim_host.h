@@ -205,6 +205,10 @@ class Host {
   bool WindowVisible(uint32_t ident) const;
   const std::vector<WindowChange>& WindowLog() const;
   void ClearWindowLog();
+  // By default every gauge is drawn each frame, visible or not, so tests see every draw call.
+  // The real host draws only the gauges of open windows; DrawOpenWindowsOnly(true) does the same
+  // (gauges on hidden windows are still updated), so a timed panel costs what it costs in flight.
+  void DrawOpenWindowsOnly(bool only_open);
 
   // --- simulation variables / units ---
   void SetUnits(const std::string& unit_name, int units_enum);
