@@ -429,7 +429,7 @@ class Runner {
   }
 
   void Expect(const std::vector<std::string>& w) {
-    if (!Need(w, 3)) return;
+    if (!Need(w, w.size() == 2 && w[1] == "windows-furnished" ? 2 : 3)) return;
     const std::string& what = w[1];
     long long a = 0, b = 0;
     double v = 0;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -652,6 +653,47 @@ TEST(SimHostTiming, ChargesEachGaugeItsOwnCodeByPhaseAndLibrary) {
   EXPECT_THAT(report[2], ::testing::StartsWith("time library simhost_test.gau: "));
   EXPECT_THAT(report[3], ::testing::StartsWith("time gauge simhost_test_copy.gau!TESTBUSY: "));
   EXPECT_THAT(report[4], ::testing::StartsWith("time gauge simhost_test_copy.gau!TESTBUSY#2: "));
+}
+
+// "draw open-windows" draws only the gauges of open windows, as the real host does, and still
+// updates the others; "expect windows-furnished" names every window opened or toggled with
+// nothing placed on it, excepted idents aside.
+TEST(SimHostScenario, DrawsOpenWindowsOnlyAndFindsEmptyOpenedWindows) {
+  const char* text =
+      "load simhost_test.gau\n"
+      "place TESTDIAL window 0 at 0 0\n"
+      "place TESTDIAL window 1 at 0 0\n"
+      "window show 0\n"
+      "draw open-windows\n"
+      "frames 1\n"
+      "window open 1\n"
+      "window toggle 2\n"
+      "window toggle 3\n"
+      "window close 4\n"
+      "expect windows-furnished except 3\n"
+      "expect windows-furnished\n"
+      "draw sideways\n";
+  std::vector<simhost::ScenarioLine> lines;
+  std::string error;
+  ASSERT_TRUE(simhost::ParseScenario(text, &lines, &error)) << error;
+  std::vector<std::string> out, calls;
+  int failures = 0;
+  {
+    Host host;
+    failures = simhost::RunScenario(host, lines, [&](const std::string& l) { out.push_back(l); });
+    calls = host.CallLog();
+  }
+  auto count = [&](const char* call) { return std::count(calls.begin(), calls.end(), call); };
+  EXPECT_EQ(count("TESTDIAL:6"), 2);   // both updated
+  EXPECT_EQ(count("TESTDIAL:10"), 1);  // only the open window's gauge drawn
+  std::vector<std::string> failed;
+  for (const std::string& l : out)
+    if (l.rfind("FAILED", 0) == 0) failed.push_back(l);
+  EXPECT_EQ(failures, 3);
+  ASSERT_EQ(failed.size(), 3u);
+  EXPECT_THAT(failed[0], HasSubstr("line 11: windows opened by gauges with nothing on them: 2"));
+  EXPECT_THAT(failed[1], HasSubstr("line 12: windows opened by gauges with nothing on them: 2 3"));
+  EXPECT_THAT(failed[2], HasSubstr("line 13: draw open-windows|all-windows"));
 }
 
 // A scenario takes its panel from an included file and reports the timing; bad uses fail.
