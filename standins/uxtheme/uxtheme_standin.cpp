@@ -147,7 +147,9 @@ void DrawWindowPart(HDC dc, int part, int state, const RECT& r) {
 }
 
 void DrawControlPart(const Theme* t, HDC dc, int part, int state, const RECT& r) {
-  Fill(dc, r, RGB(244, 247, 252));
+  // Push buttons and drop-down buttons (part 1) look sunk while pressed (state 3).
+  const bool pressed = part == 1 && state == 3 && (Is(t, L"BUTTON") || Is(t, L"COMBOBOX"));
+  Fill(dc, r, pressed ? RGB(190, 208, 232) : RGB(244, 247, 252));
   Frame(dc, r, RGB(28, 81, 128));
   const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
   const COLORREF ink = RGB(28, 81, 128);
