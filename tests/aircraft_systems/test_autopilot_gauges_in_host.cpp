@@ -125,7 +125,9 @@ TEST_F(CockpitInHost, Kfc285TextsAndKfc285bLampsShowTheHostsModes) {
       EXPECT_EQ(Element(text, o.textElement).text, o.token == m.token ? o.legend : "") << m.legend;
       EXPECT_EQ(!Hidden(lamps, o.lamp), o.token == m.token) << m.legend << " " << o.lamp;
     }
-    for (int never : {5, 8, 9, 10, 11, 12, 13, 14}) EXPECT_TRUE(Hidden(lamps, never));
+    for (int never : {5, 8, 9, 10, 11, 12, 13, 14}) {
+      EXPECT_TRUE(Hidden(lamps, never));
+    }
   }
   Power(host, 0);
   host.Frame();

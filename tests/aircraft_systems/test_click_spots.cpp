@@ -10,7 +10,9 @@ using namespace click_spots;
 
 TEST(ClickSpots, TableKeepsTheSystemsTextsAndNamesEachSpotOnce) {
   std::set<std::string> names;
-  for (const ClickSpotRow& row : kClickSpotTable) EXPECT_TRUE(names.insert(row.gauge).second);
+  for (const ClickSpotRow& row : kClickSpotTable) {
+    EXPECT_TRUE(names.insert(row.gauge).second);
+  }
   EXPECT_STREQ(FindClickSpot("CS_MAINR2")->tooltip, "Select Left Main Panel");
   EXPECT_STREQ(FindClickSpot("CS_GPS")->tooltip, "Toggle GPS500 Window");
   EXPECT_EQ(FindClickSpot("CS_MAIN")->action, SpotAction::kSendEvent);

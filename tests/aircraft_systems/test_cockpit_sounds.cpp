@@ -215,7 +215,9 @@ TEST_F(CockpitSoundsTest, PlayLoopStopRewindAndVolume) {
       g_cockpitSounds.altitudeAlertSound,   g_cockpitSounds.autopilotDisconnectSound,
       g_cockpitSounds.leavingAltitudeSound, g_cockpitSounds.eltSound,
       g_cockpitSounds.gearDownSound,        g_cockpitSounds.checkGearSound};
-  for (WaveSound* p : panel) EXPECT_EQ(Volume(WaveSoundBuffer(p)), -1500);
+  for (WaveSound* p : panel) {
+    EXPECT_EQ(Volume(WaveSoundBuffer(p)), -1500);
+  }
   EXPECT_EQ(Volume(WaveSoundBuffer(g_sharedSystemsBlock.switchClickSound)), 0);
 }
 

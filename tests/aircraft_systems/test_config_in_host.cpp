@@ -263,7 +263,9 @@ TEST_F(ConfigInHost, PreflightGaugeShowsAndTogglesTheItems) {
     EXPECT_TRUE(host.Mouse(pflt, 34, y, MOUSE_LEFTSINGLE));
     EXPECT_EQ(host.Named(item.name), item.needsStoppedEngine ? 0.0 : 1.0) << item.name;
     host.SetToken(135, 0.0);
-    if (item.needsStoppedEngine) EXPECT_TRUE(host.Mouse(pflt, 34, y, MOUSE_RIGHTSINGLE));
+    if (item.needsStoppedEngine) {
+      EXPECT_TRUE(host.Mouse(pflt, 34, y, MOUSE_RIGHTSINGLE));
+    }
     host.Frame();
     EXPECT_EQ(host.Named(item.name), 1.0) << item.name;
     EXPECT_TRUE(Shown(item.shownSet, pflt)) << item.name;

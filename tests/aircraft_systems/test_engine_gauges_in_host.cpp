@@ -181,7 +181,9 @@ TEST_F(EngineGaugesInHost, TooltipsAndWindowClicks) {
       {"VOLTS", "Main Volt 28V"},  // 752 while the battery is on
       {"DEICEPRESS", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(host.Tooltip(host.Find(c.gauge), 10, 10), c.text);
+  for (const Case& c : cases) {
+    EXPECT_EQ(host.Tooltip(host.Find(c.gauge), 10, 10), c.text);
+  }
 
   struct Click {
     const char* gauge;

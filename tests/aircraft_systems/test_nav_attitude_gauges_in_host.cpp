@@ -291,10 +291,14 @@ TEST_F(CockpitInHost, StandbyAircraftSymbolKnobAndPowerFlag) {
   host.Frame();
   EXPECT_EQ(Element(sadi, 4).value_y, 20.0);
   EXPECT_FALSE(Hidden(sadi, 6));
-  for (int i = 0; i < 10; ++i) EXPECT_TRUE(host.Mouse(sadi, 145, 260, L));
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(host.Mouse(sadi, 145, 260, L));
+  }
   host.Frame();
   EXPECT_EQ(Element(sadi, 4).value_y, 27.0);
-  for (int i = 0; i < 30; ++i) EXPECT_TRUE(host.Mouse(sadi, 145, 260, R));
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_TRUE(host.Mouse(sadi, 145, 260, R));
+  }
   host.SetToken(769, 1.0);
   host.Frame();
   EXPECT_EQ(Element(sadi, 4).value_y, 0.0);

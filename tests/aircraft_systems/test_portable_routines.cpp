@@ -103,7 +103,9 @@ TEST(ElementChain, HideAndShowChangeOnlyTheirBitsOfTheFoundElement) {
   HideListElement(&c.e[0], 3, IMAGE_HIDDEN);  // past the end: nothing anywhere
   ShowListElement(&c.e[0], 3, IMAGE_USE_TRANSPARENCY);
   HideListElement(nullptr, 0, IMAGE_HIDDEN);
-  for (auto& el : c.e) EXPECT_EQ(el.image_flags, IMAGE_USE_TRANSPARENCY);
+  for (auto& el : c.e) {
+    EXPECT_EQ(el.image_flags, IMAGE_USE_TRANSPARENCY);
+  }
 }
 
 TEST(SimPath, HostFolderPlusRelativeUnchanged) {

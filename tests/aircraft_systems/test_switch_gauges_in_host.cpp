@@ -42,7 +42,9 @@ TEST_F(CockpitInHost, HostSwitchesSendTheirEventAndShowTheHostsState) {
     simhost::Instance* sw = Gauge(c.gauge);
     ASSERT_NE(sw, nullptr);
     // SWPS sets no image at pre-install.
-    if (std::string(c.gauge) != "SWPS") EXPECT_EQ(Shown(sw), 2);
+    if (std::string(c.gauge) != "SWPS") {
+      EXPECT_EQ(Shown(sw), 2);
+    }
     host.Frame();
     EXPECT_EQ(Shown(sw), 1);  // exactly 1.0 counts as on
     host.ClearKeyLog();
@@ -247,7 +249,9 @@ TEST_F(CockpitInHost, AudioAdvisoryLampNeedsTheAvionicsMasterAndPower) {
       {true, 1.0, 1.0, true},   {false, 0.9, 1.0, false},
   };
   for (const Step& s : steps) {
-    if (s.click) EXPECT_TRUE(host.Mouse(aas, 29, 29, L));
+    if (s.click) {
+      EXPECT_TRUE(host.Mouse(aas, 29, 29, L));
+    }
     host.SetToken(740, s.master);
     host.SetToken(769, s.power);
     host.Frame();

@@ -142,7 +142,9 @@ TEST(DisplayLayers, EachPageDrawsItsLayersInOrder) {
   g_drawLayerTrace = &RecordLayer;
   DrawPage(430, 430);
   g_drawLayerTrace = nullptr;
-  for (const std::string& l : g_layers) EXPECT_NE("CoursePointerRose", l);
+  for (const std::string& l : g_layers) {
+    EXPECT_NE("CoursePointerRose", l);
+  }
   EXPECT_NE(std::find(g_layers.begin(), g_layers.end(), "LegDraw"), g_layers.end());
   DisplayStateMachineStop(&g_sndlMachine);
 }
@@ -153,7 +155,9 @@ TEST(DisplayLayers, OffDrawsNothing) {
   StepDisplay(10);
   ASSERT_EQ(0x10000, g_sndlMachine.pageCode);
   const auto pixels = DrawPage(64, 64);
-  for (uint16_t p : pixels) ASSERT_EQ(0, p);
+  for (uint16_t p : pixels) {
+    ASSERT_EQ(0, p);
+  }
   DisplayStateMachineStop(&g_sndlMachine);
 }
 

@@ -75,7 +75,9 @@ TEST_F(MapListsTest, SurfaceMasksAndRunwayMinimums) {
   EXPECT_EQ(0x07CDu, MapSurfaceMask(kOther));
   EXPECT_EQ(0x07FFu, MapSurfaceMask(kGrass | kOther));
   const int32_t minimum[8] = {0, 2000, 2500, 3000, 3500, 4500, 5500, 6500};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(minimum[i], MapRunwayMinimumFt(i));
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(minimum[i], MapRunwayMinimumFt(i));
+  }
   EXPECT_EQ(0, MapRunwayMinimumFt(-1)) << "an index from a bad store admits every runway";
   EXPECT_EQ(0, MapRunwayMinimumFt(8));
 }

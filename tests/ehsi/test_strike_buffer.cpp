@@ -20,14 +20,18 @@ class StrikeBufferTest : public ::testing::Test {
 TEST_F(StrikeBufferTest, HoldsAtMost1023AndWrapsAroundTheRing) {
   Strike out;
   EXPECT_EQ(0, StrikePeekOldest(&out));
-  for (int i = 0; i < 1023; ++i) ASSERT_EQ(1, StrikePush(At(100, i)));
+  for (int i = 0; i < 1023; ++i) {
+    ASSERT_EQ(1, StrikePush(At(100, i)));
+  }
   EXPECT_EQ(1023, StrikeCount());
   EXPECT_EQ(0, StrikePush(At(100, 9999))) << "full: tail one slot ahead of head";
   EXPECT_EQ(1023, StrikeCount());
 
   // Age out 500, refill across the end of the ring: order and count stay right.
   for (int i = 0; i < 500; ++i) g_strikeBuffer.tail = (g_strikeBuffer.tail + 1) & 1023;
-  for (int i = 0; i < 500; ++i) ASSERT_EQ(1, StrikePush(At(200, 2000 + i)));
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_EQ(1, StrikePush(At(200, 2000 + i)));
+  }
   EXPECT_EQ(0, StrikePush(At(200)));
   EXPECT_EQ(1023, StrikeCount());
   EXPECT_LT(g_strikeBuffer.head, g_strikeBuffer.tail) << "head wrapped";

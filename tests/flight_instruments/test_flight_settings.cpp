@@ -162,7 +162,9 @@ TEST(FlightSounds, OpenMarksTheSetAndCloseClosesTheDevice) {
   FlightSoundSetOpen(GetModuleHandleA(nullptr));
   EXPECT_EQ(1, g_soundSet.open);
   EXPECT_TRUE(SoundDeviceIsOpen()) << "opening the set leaves the device alone";
-  for (int i = 0; i < kSoundSetSize; ++i) EXPECT_EQ(nullptr, SoundEntryNode(i));
+  for (int i = 0; i < kSoundSetSize; ++i) {
+    EXPECT_EQ(nullptr, SoundEntryNode(i));
+  }
   FlightSoundSetOpen(GetModuleHandleA(nullptr));  // a second instance
   FlightSoundSetClose();
   EXPECT_EQ(0, g_soundSet.open);

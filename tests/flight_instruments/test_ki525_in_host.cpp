@@ -146,7 +146,9 @@ TEST_F(Ki525InHost, KnobsSendCourseAndBugEvents) {
       {443, MOUSE_MIDDLESINGLE, 66042}, {56, MOUSE_MIDDLESINGLE, 65716},
   };
   host.ClearKeyLog();
-  for (const Case& c : cases) EXPECT_TRUE(host.Mouse(ki, c.x, 394, c.flags));
+  for (const Case& c : cases) {
+    EXPECT_TRUE(host.Mouse(ki, c.x, 394, c.flags));
+  }
   ASSERT_EQ(6u, host.KeyLog().size());
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(cases[i].event, host.KeyLog()[i].id) << i;
   EXPECT_LT(host.KeyLog()[0].value, 40u) << "course down";

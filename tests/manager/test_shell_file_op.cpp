@@ -53,7 +53,9 @@ TEST_F(ShellFileOpTest, RefusedCallsTouchNothing) {
 
 TEST_F(ShellFileOpTest, ThreeSourcesIntoOneFolder) {
   ShellFileOp op;
-  for (const char* n : {"a.txt", "b.txt", "c.txt"}) EXPECT_TRUE(op.AddSource(P(n)));
+  for (const char* n : {"a.txt", "b.txt", "c.txt"}) {
+    EXPECT_TRUE(op.AddSource(P(n)));
+  }
   EXPECT_TRUE(op.AddTarget(P("out")));
   Copy(op);
   bool called = false, aborted = true;

@@ -110,7 +110,9 @@ TEST(Gns530Feed, InitBlockFromSettings) {
   EXPECT_DOUBLE_EQ(100.0, b.fuelAll);
   EXPECT_DOUBLE_EQ(40.0, b.fuelFirst);
   EXPECT_EQ(0, b.word48);
-  for (int w : b.words50) EXPECT_EQ(-1, w);
+  for (int w : b.words50) {
+    EXPECT_EQ(-1, w);
+  }
   EXPECT_DOUBLE_EQ(185200.0, b.odometerMetres);
   EXPECT_EQ(s.Trainer, b.trainer);
   EXPECT_EQ(-1, b.gnsBase);
@@ -287,7 +289,9 @@ TEST(FlightPlanText, EngineCountsAndIdentsAreBounded) {
   ASSERT_EQ(8, BuildFlightPlanLines(plan, lines, kPlanMaxLines));
   const char* keys[] = {"description",  "type",           "routetype",  "cruising_altitude",
                         "departure_id", "destination_id", "waypoint.0", "waypoint.1"};
-  for (int i = 0; i < 8; ++i) EXPECT_STREQ(keys[i], lines[i].key);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_STREQ(keys[i], lines[i].key);
+  }
   EXPECT_STREQ("Quorvex Garmin Gps Exported Route", lines[0].value);
   EXPECT_STREQ("VFR", lines[1].value);
 
@@ -373,7 +377,9 @@ TEST(Gns530Bezel, KnobsPowerAndSounds) {
   Gns530BezelInit(&b, 2);
   EXPECT_EQ(1, b.powerKnobOn);
   EXPECT_EQ(2, b.gpssMode);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(kSoundRestartedClick, Gns530LocalEffect(&b, 24));
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(kSoundRestartedClick, Gns530LocalEffect(&b, 24));
+  }
   EXPECT_DOUBLE_EQ(36.0, b.rightKnob);
   EXPECT_DOUBLE_EQ(324.0, Gns530KnobDegrees(b.rightKnob));
   for (int i = 0; i < 20; ++i) Gns530LocalEffect(&b, 20);
@@ -387,9 +393,15 @@ TEST(Gns530Bezel, KnobsPowerAndSounds) {
   EXPECT_DOUBLE_EQ(-18.0, Gns530KnobDegrees(b.leftKnob)) << "the sign is kept";
   EXPECT_EQ(kSoundClick, Gns530LocalEffect(&b, 3));
   EXPECT_EQ(0, b.powerKnobOn);
-  for (int code : {1, 2, 27, 28}) EXPECT_EQ(kSoundNone, Gns530LocalEffect(&b, code));
-  for (int code : {17, 18, 22, 23}) EXPECT_EQ(kSoundKnob, Gns530LocalEffect(&b, code));
-  for (int code : {5, 6, 16, 21, 26, 29, 31}) EXPECT_EQ(kSoundClick, Gns530LocalEffect(&b, code));
+  for (int code : {1, 2, 27, 28}) {
+    EXPECT_EQ(kSoundNone, Gns530LocalEffect(&b, code));
+  }
+  for (int code : {17, 18, 22, 23}) {
+    EXPECT_EQ(kSoundKnob, Gns530LocalEffect(&b, code));
+  }
+  for (int code : {5, 6, 16, 21, 26, 29, 31}) {
+    EXPECT_EQ(kSoundClick, Gns530LocalEffect(&b, code));
+  }
 }
 
 TEST(Gns530Bezel, KeyCommandsAndTooltips) {

@@ -194,7 +194,9 @@ TEST_F(NavcomSettingsTest, OdometerWriteBackGoesToTheAircraftsCopyOnly) {
   EXPECT_EQ(1, SaveGns530Settings(r, 1, 185200.0));
   EXPECT_EQ("99.999999", Read(file, "Odometer"));
 
-  for (double broken : {-1.0, 1.0 / 0.0}) EXPECT_EQ(0, SaveGns530Settings(r, 1, broken));
+  for (double broken : {-1.0, 1.0 / 0.0}) {
+    EXPECT_EQ(0, SaveGns530Settings(r, 1, broken));
+  }
   EXPECT_EQ(0, SaveGns530Settings(r, 0, 1852.0)) << "engine not ready";
   EXPECT_EQ("99.999999", Read(file, "Odometer"));
 

@@ -66,7 +66,9 @@ TEST_F(XpdrAudioHost, TypedCodeIsSentAndTheModesSwitch) {
     int x, y;
   };
   const Key k7{336, 94}, k0{12, 94};
-  for (Key k : {k7, k0, k0, k0}) EXPECT_TRUE(host.Mouse(xpdr, k.x + 5, k.y + 5, MOUSE_LEFTSINGLE));
+  for (Key k : {k7, k0, k0, k0}) {
+    EXPECT_TRUE(host.Mouse(xpdr, k.x + 5, k.y + 5, MOUSE_LEFTSINGLE));
+  }
   EXPECT_EQ((std::vector<uint32_t>{0x7000}), EventsSent(0x100B3));
   EXPECT_EQ("Key 7", host.Tooltip(xpdr, 341, 99));
   EXPECT_TRUE(host.Mouse(xpdr, 80, 45, MOUSE_LEFTSINGLE));  // Mode A/C

@@ -121,16 +121,17 @@ BOOL ManagerDialog::OnInitDialog() {
   SetBackgroundMode(kStretch);
   LoadBackgroundBitmap(IDB_BACKGROUND);
   SetUpButtons();
-  // Direct3D takes a few hundred milliseconds to start under Wine: the preview is made once
-  // the dialog has been shown and painted with its lists.
+  // Direct3D takes a few hundred milliseconds to start under Wine, and the hidden light-control
+  // dialog with its list some tens: both are made once the dialog has been shown and painted
+  // with its lists, before any click can reach it.
   PostMessage(kStartPreviewMessage);
   captionSkin.Attach(this, IDI_APPLICATION_ICON);
-  CreateHiddenModeless(lightDialog, IDD_LIGHT_CONTROL, this);
   return TRUE;
 }
 
 LRESULT ManagerDialog::OnStartPreview(WPARAM, LPARAM) {
   UpdateWindow();
+  CreateHiddenModeless(lightDialog, IDD_LIGHT_CONTROL, this);
   CreatePreviewWindow();
   if (!App().model.deviceReady) {
     if (CWnd* preview = GetDlgItem(IDC_PREVIEW)) preview->EnableWindow(FALSE);

@@ -124,7 +124,9 @@ TEST(Elt, HeardOnAListenedComOnTheGuard) {
       {0x2150, 0x2150, 1, 0, 0, 1}, {0x2150, 0x2150, 0, 0, 1, 0}, {0x2150, 0x2345, 0, 0, 1, 1},
       {0x2345, 0x2150, 0, 1, 0, 1}, {0x2345, 0x2150, 1, 0, 0, 0}, {0x2345, 0x2345, 1, 1, 1, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(EltHeard({c.c1, c.c2, c.s1, c.s2, c.both}), c.heard);
+  for (const Case& c : cases) {
+    EXPECT_EQ(EltHeard({c.c1, c.c2, c.s1, c.s2, c.both}), c.heard);
+  }
 }
 
 TEST(Needles, ClampToTheirDials) {

@@ -41,7 +41,9 @@ TEST(Kr87, TransferSwapsTenthsAndFrequencies) {
   RadioEventList out{};
   Kr87Transfer(&s, 0x0350, 256 + 5, &out);  // active 0350.5
   ASSERT_EQ(out.count, 6);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(out.events[i].id, KeyEvent::KEY_ADF1_RADIO_TENTHS_INC);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(out.events[i].id, KeyEvent::KEY_ADF1_RADIO_TENTHS_INC);
+  }
   EXPECT_EQ(out.events[5].id, KeyEvent::KEY_ADF_SET);
   EXPECT_EQ(out.events[5].value, 0x414u);
   Kr87Texts t;

@@ -168,7 +168,9 @@ TEST(Kma26, LampsNeedPowerAndTheComLampsTheirRadio) {
   EXPECT_FALSE(Kma26Step(&s, radios, in).lamp[kLampCom2]);
   in.electrical = 0.0;
   out = Kma26Step(&s, radios, in);
-  for (int lamp : out.lamp) EXPECT_EQ(lamp, 0);
+  for (int lamp : out.lamp) {
+    EXPECT_EQ(lamp, 0);
+  }
 }
 
 TEST(Kma26, MarkerLightsByBeaconStateOrTest) {

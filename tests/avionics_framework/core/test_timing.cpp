@@ -66,7 +66,9 @@ TEST(InstanceRegistry, ThirtyThirdRegistrationIsRefused) {
   InstanceRegistryReset(&r);
   int ident[kMaxGaugeInstances + 1];
   ident[kMaxGaugeInstances] = 0x5AFE;  // a guard right behind the per-instance values
-  for (int i = 0; i < kMaxGaugeInstances; ++i) EXPECT_EQ(i, InstanceRegister(&g_gauges[i], &r));
+  for (int i = 0; i < kMaxGaugeInstances; ++i) {
+    EXPECT_EQ(i, InstanceRegister(&g_gauges[i], &r));
+  }
   EXPECT_EQ(-1, InstanceRegister(&g_gauges[32], &r));
   EXPECT_EQ(32u, r.count);
   EXPECT_EQ(-1, InstanceFind(&g_gauges[32], &r));

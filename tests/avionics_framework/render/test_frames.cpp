@@ -192,7 +192,9 @@ TEST(RenderFrame, ClearAndCopyAgreeAcrossStoreWidths) {
     EXPECT_EQ(image[433 * 100 + 2], GfxRgb555(0x3060C0));
     images.push_back(image);
   }
-  for (size_t k = 1; k < images.size(); ++k) EXPECT_EQ(images[0], images[k]);
+  for (size_t k = 1; k < images.size(); ++k) {
+    EXPECT_EQ(images[0], images[k]);
+  }
 }
 
 TEST(RenderFrame, BadDesignSizesAndPitchesDrawNothing) {

@@ -11,7 +11,9 @@ namespace {
 
 TEST(GrowArray, GrowsTo16ThenDoublesAndComparesAsItsKindSays) {
   GrowArray values(GrowArray::kValues, sizeof(int));
-  for (int i = 0; i < 16; ++i) ASSERT_EQ(S_OK, values.Add(&i));
+  for (int i = 0; i < 16; ++i) {
+    ASSERT_EQ(S_OK, values.Add(&i));
+  }
   EXPECT_EQ(16u, values.Capacity());
   int seventeen = 17;
   ASSERT_EQ(S_OK, values.Add(&seventeen));

@@ -148,7 +148,9 @@ TEST_F(PreviewTest, DrawsTheDemoAircraftTexturedOverItsBackground) {
   double ms = 1e9;
   for (int run = 0; run < 3; ++run) {
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) ASSERT_TRUE(model.Draw());
+    for (int i = 0; i < frames; ++i) {
+      ASSERT_TRUE(model.Draw());
+    }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     ms = std::min(ms, std::chrono::duration<double, std::milli>(elapsed).count() / frames);
   }

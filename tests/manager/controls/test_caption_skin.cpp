@@ -249,7 +249,9 @@ TEST_F(CaptionSkinTest, AnMdiChildFrameFollowsActivation) {
   ASSERT_EQ(childSkin.Attach(&child, 128), 0);
   EXPECT_EQ(child.SendMessage(WM_NCACTIVATE, FALSE), TRUE);
   EXPECT_EQ(childSkin.active, 0);
-  for (CCustomBitmapButton* b : childSkin.buttons) EXPECT_EQ(b->active, 0);
+  for (CCustomBitmapButton* b : childSkin.buttons) {
+    EXPECT_EQ(b->active, 0);
+  }
   PumpMessages();
   caption_layout::Output lay;
   ASSERT_TRUE(childSkin.LayoutCaption(&lay, nullptr));

@@ -195,7 +195,9 @@ TEST_F(StyledEditorTest, TheManagerLookDrawsRadioOptionsAsStyledCheckBoxes) {
   ASSERT_NE(editor, nullptr);
   const std::vector<UxDrawRecord> draws = DrawsOf(Paint(editor), L"BUTTON");
   ASSERT_EQ(draws.size(), 3u);
-  for (const UxDrawRecord& d : draws) EXPECT_EQ(d.part, 3);
+  for (const UxDrawRecord& d : draws) {
+    EXPECT_EQ(d.part, 3);
+  }
   EXPECT_EQ(draws[0].state, 5);
   EXPECT_EQ(draws[1].state, 1);
   SaveScreenshot(Capture(ctrl), "editor_styled_radiobutton_manager.png");

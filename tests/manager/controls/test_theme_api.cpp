@@ -125,6 +125,8 @@ TEST(ThemeApi, StyleNamesAndBitmapNames) {
       {L"Luna.msstyles", true},
       {L"", true},
   };
-  for (const Case& k : cases) EXPECT_EQ(ThemeApi::IsNotLunaStyle(k.path), k.notLuna);
+  for (const Case& k : cases) {
+    EXPECT_EQ(ThemeApi::IsNotLunaStyle(k.path), k.notLuna);
+  }
   EXPECT_EQ(ThemeApi::StyleBitmapName(L"Blue\\Caption.Left.bmp"), L"Blue_Caption_Left_bmp");
 }

@@ -171,5 +171,7 @@ TEST(IniDocument, Utf16TextIsRecognised) {
       {"\xFF", false},
       {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Doc(c.text).IsUtf16(), c.utf16) << c.text.size();
+  for (const auto& c : cases) {
+    EXPECT_EQ(Doc(c.text).IsUtf16(), c.utf16) << c.text.size();
+  }
 }

@@ -113,7 +113,9 @@ TEST_F(MainDialogTest, OpensWithTheListButtonsSystemMenuPreviewAndHiddenLightCon
       {IDC_DELETE, "Delete Aircraft"},        {IDC_EXIT, "Exit"},
       {IDC_PREVIEW, "Preview Aircraft"},      {IDC_CREATE, "Create Aircraft"},
       {IDC_CANCEL_WIZARD, "Cancel Aircraft"}, {IDC_MODIFY, "Modify Aircraft"}};
-  for (const auto& c : captions) EXPECT_EQ(WindowText(Item(c.first)), c.second);
+  for (const auto& c : captions) {
+    EXPECT_EQ(WindowText(Item(c.first)), c.second);
+  }
   // The image buttons draw their own caption: a caption change reaches it too.
   dialog->previewButton.SetCaption("Refresh Aircraft");
   dialog->OnCancelAircraft();
@@ -135,7 +137,9 @@ TEST_F(MainDialogTest, OpensWithTheListButtonsSystemMenuPreviewAndHiddenLightCon
   EXPECT_TRUE(::EqualRect(&frame, &area));
   EXPECT_TRUE(dialog->previewFrame->GetStyle() & WS_CHILD);
   EXPECT_FALSE(dialog->previewFrame->GetExStyle() & WS_EX_CLIENTEDGE);
-  if (app.model.deviceReady) EXPECT_TRUE(::IsWindowEnabled(Item(IDC_PREVIEW)));
+  if (app.model.deviceReady) {
+    EXPECT_TRUE(::IsWindowEnabled(Item(IDC_PREVIEW)));
+  }
 
   ASSERT_TRUE(dialog->lightDialog.m_hWnd);
   EXPECT_FALSE(dialog->lightDialog.IsWindowVisible());

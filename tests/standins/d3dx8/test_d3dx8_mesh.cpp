@@ -45,7 +45,9 @@ TEST(D3DXMatrix, RotationsTranslationAndProjectionFollowD3DXConventions) {
   D3DXMATRIX identity, product;
   D3DXMatrixIdentity(&identity);
   D3DXMatrixMultiply(&product, &world, &identity);
-  for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(static_cast<const float*>(world)[i], product[i]);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_FLOAT_EQ(static_cast<const float*>(world)[i], product[i]);
+  }
 }
 
 // Two quads facing the camera (clockwise seen from -z), the left one of faces 0 and 1: its
