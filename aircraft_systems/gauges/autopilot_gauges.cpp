@@ -150,9 +150,9 @@ void Kfc225GaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
       in.avionicsLight = g_cabinSwitches.avionicsLight;
       const Kfc225Picture p = Kfc225Step(&g_kfc225, in);
       for (unsigned e = 1; e <= 11; ++e) ShowElementIf(elements.first, e, p.shown[e]);
-      if (p.sounds & kKfc225Disconnect) PlaySoundOnce(g_cockpitSounds.autopilotDisconnectSound);
-      if (p.sounds & kKfc225AltitudeAlert) PlaySoundOnce(g_cockpitSounds.altitudeAlertSound);
-      if (p.sounds & kKfc225LeavingAltitude) PlaySoundOnce(g_cockpitSounds.leavingAltitudeSound);
+      if (p.sounds & kKfc225Disconnect) PlayOnce(g_cockpitSounds.autopilotDisconnectSound);
+      if (p.sounds & kKfc225AltitudeAlert) PlayOnce(g_cockpitSounds.altitudeAlertSound);
+      if (p.sounds & kKfc225LeavingAltitude) PlayOnce(g_cockpitSounds.leavingAltitudeSound);
       break;
     }
     default:

@@ -35,7 +35,7 @@ double Shown() { return 0.0; }
 
 TokenVar g_engine1Rpm = TOKEN_VAR(Token::ENGINE1_N1_RPM);
 
-void ClickSound() { PlaySoundOnce(g_sharedSystemsBlock.switchClickSound); }
+void ClickSound() { PlayOnce(g_sharedSystemsBlock.switchClickSound); }
 
 // --- CONFIG elements, in the window's order ---
 

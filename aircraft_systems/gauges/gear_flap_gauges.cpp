@@ -69,7 +69,7 @@ void GearService(PELEMENT_HEADER first, SINT32 service, bool virtualCockpit) {
       ShowElements(first, p.shown, 1, 6);
       if (p.sounds & kGearPlayCheckGearLooped)
         WavePlayerPlay(g_cockpitSounds.checkGearSound, kWavePlayLooped);
-      if (p.sounds & kGearPlayGearDown) PlaySoundOnce(g_cockpitSounds.gearDownSound);
+      if (p.sounds & kGearPlayGearDown) PlayOnce(g_cockpitSounds.gearDownSound);
       if (p.sounds & kGearStopCheckGear) WavePlayerStop(g_cockpitSounds.checkGearSound);
       break;
     }
@@ -204,7 +204,7 @@ template <int Key>
 void IgnitionLeft() {
   PanelSendKeyEvent(kIgnitionKeys[Key].decrease, 0);
   if (ReadTokenInt(&g_ignitionSwitches[Key]) != kIgnitionOff)
-    PlaySoundOnce(g_sharedSystemsBlock.switchClickSound);
+    PlayOnce(g_sharedSystemsBlock.switchClickSound);
 }
 
 // A turn to the right: the first time from BOTH with the engines stopped only calls "clear".
@@ -218,11 +218,11 @@ void IgnitionRight(bool ownEngineOnly) {
                                      : speed[0] < 100.0 && speed[1] < 100.0;
   IgnitionKey* k = &g_ignitionKeys[Key];
   if (IgnitionCallsClear(k, position, stopped, battery, second))
-    PlaySoundOnce(g_cockpitSounds.starterClearSound);
+    PlayOnce(g_cockpitSounds.starterClearSound);
   if (k->clearCalled == 0) {
     PanelSendKeyEvent(kIgnitionKeys[Key].increase, 0);
     if (ReadTokenInt(&g_ignitionSwitches[Key]) != kIgnitionStart)
-      PlaySoundOnce(g_sharedSystemsBlock.switchClickSound);
+      PlayOnce(g_sharedSystemsBlock.switchClickSound);
   }
 }
 
@@ -332,7 +332,7 @@ const ID32 kFuelHandleEvents[2][3] = {
 template <int Handle>
 void FuelHandleMouse(PPIXPOINT, FLAGS32 flags) {
   if (FuelHandleClick(&g_fuelHandles[Handle], flags))
-    PlaySoundOnce(g_sharedSystemsBlock.fuelSelectorSound);
+    PlayOnce(g_sharedSystemsBlock.fuelSelectorSound);
   PanelSendKeyEvent(kFuelHandleEvents[Handle][SINT32(g_fuelHandles[Handle])], 0);
 }
 double LeftFuelHandle() { return g_fuelHandles[0]; }
@@ -392,7 +392,7 @@ void CoGaugeCallback(PGAUGEHDR, SINT32 service, UINT32) {
       const CoPicture p = CoSelfTestStep(&g_coDetector, ReadToken(&g_tick), ReadToken(&g_second));
       for (unsigned e = 2; e <= 4; ++e)
         if (p.changed[e]) ShowElementIf(elements.first, e, p.shown[e]);
-      if (p.sounds & kCoPlayAlarm) PlaySoundOnce(g_cockpitSounds.coAlarmSound);
+      if (p.sounds & kCoPlayAlarm) PlayOnce(g_cockpitSounds.coAlarmSound);
       break;
     }
     default:

@@ -9,10 +9,6 @@ void SendRadioEvents(const RadioEventList& events) {
     PanelSendKeyEvent(events.events[i].id, events.events[i].value);
 }
 
-void PlayOnce(WaveSound* sound) {
-  if (sound) WavePlayerPlay(sound, kWavePlayOnce);
-}
-
 void ApplySound(WaveSound* sound, RadioSound what) {
   if (!sound) return;
   switch (what) {

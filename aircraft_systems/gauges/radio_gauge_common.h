@@ -4,6 +4,7 @@
 
 #include "frame/gauge_frame.h"
 #include "radios/radio_events.h"
+#include "sounds/wave_player.h"
 
 struct WaveSound;
 
@@ -14,7 +15,6 @@ constexpr COLOR32 kGlass = 0x100A08;
 void SendRadioEvents(const RadioEventList& events);
 
 // Once from the current position, looped, or stopped; a sound that did not load is skipped.
-void PlayOnce(WaveSound* sound);
 void ApplySound(WaveSound* sound, RadioSound what);
 void SetSoundVolume(WaveSound* sound, int hundredthsDb);
 

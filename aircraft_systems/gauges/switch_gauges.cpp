@@ -10,8 +10,6 @@
 #include "systems/shared_systems_block.h"
 #include "systems/switch_mirroring.h"
 
-void PlaySoundOnce(WaveSound* sound) { WavePlayerPlay(sound, kWavePlayOnce); }
-
 namespace {
 
 // Mouse flags of every switch: left and right single clicks.
@@ -174,7 +172,7 @@ void WritePosition(const char* name, SINT32 value) {
 template <int Row>
 void CabinSwitchMouse(PPIXPOINT, FLAGS32) {
   const CabinSwitch& s = kCabinSwitches[Row];
-  PlaySoundOnce(g_sharedSystemsBlock.switchClickSound);
+  PlayOnce(g_sharedSystemsBlock.switchClickSound);
   *s.flag = ToggleCabinFlag(*s.flag);
   WritePosition(s.position, *s.flag);
 }
@@ -223,7 +221,7 @@ template <int Row>
 void PushPullMouse(PPIXPOINT, FLAGS32) {
   const PushPull& p = kPushPulls[Row];
   *p.position = TogglePushPull(*p.position);
-  if (p.heatSound) PlaySoundOnce(g_cockpitSounds.heatControlSound);
+  if (p.heatSound) PlayOnce(g_cockpitSounds.heatControlSound);
   WritePosition(p.variable, *p.position != 0.0 ? 1 : 0);
 }
 
@@ -291,7 +289,7 @@ TokenVar g_advisoryPower[] = {TOKEN_VAR(Token::AVIONICS_MASTER_SWITCH),
                               TOKEN_VAR(Token::GENERAL_PANEL_CIRCUIT_ON)};
 
 void AudioAdvisoryMouse(PPIXPOINT, FLAGS32) {
-  PlaySoundOnce(g_sharedSystemsBlock.selectorClickSound);
+  PlayOnce(g_sharedSystemsBlock.selectorClickSound);
   g_audioAdvisoryOn = ToggleAudioAdvisory(g_audioAdvisoryOn);
 }
 

@@ -4,6 +4,7 @@
 
 #include "frame/gauge_frame.h"
 #include "portable/switch_panel_model.h"
+#include "sounds/wave_player.h"
 
 struct WaveSound;
 
@@ -20,6 +21,3 @@ inline void ShowElementIf(PELEMENT_HEADER first, unsigned n, bool shown) {
   else
     HideListElement(first, n, IMAGE_HIDDEN);
 }
-
-// Plays a cockpit sound once from where it stands; a sound that did not load is skipped.
-void PlaySoundOnce(WaveSound* sound);

@@ -149,6 +149,8 @@ int WavePlayerPlay(WaveSound* sound, int flags) {
   return 1;
 }
 
+void PlayOnce(WaveSound* sound) { WavePlayerPlay(sound, kWavePlayOnce); }
+
 int WavePlayerStop(WaveSound* sound) {
   if (sound) BufferOf(sound)->Stop();
   return 1;

@@ -24,6 +24,7 @@ int WavePlayerLiveSounds();
 WaveSound* WavePlayerLoad(const char* name);
 
 int WavePlayerPlay(WaveSound* sound, int flags);  // kWavePlayOnce / kWavePlayLooped
+void PlayOnce(WaveSound* sound);                  // plays it once; a null sound is skipped
 int WavePlayerStop(WaveSound* sound);             // keeps the play position
 int WavePlayerRewind(WaveSound* sound, DWORD position);
 int WavePlayerSetVolume(WaveSound* sound, int hundredthsDb);  // held within -10000..0

@@ -111,8 +111,6 @@ Clicked g_clicked[] = {
     {TOKEN_VAR(Token::LANDING_LIGHTS), &H.landingLights},
 };
 
-void PlayOnce(WaveSound* sound) { WavePlayerPlay(sound, kWavePlayOnce); }
-
 void ToggleFlag(SINT32* flag) { *flag = *flag == 1 ? 0 : 1; }
 void ToggleControl(FLOAT64* control) { *control = *control == 1.0 ? 0.0 : 1.0; }
 
